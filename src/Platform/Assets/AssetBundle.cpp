@@ -1,0 +1,74 @@
+#include "Platform/Assets/AssetBundle.h"
+
+#include "Platform/Base/Errors.h"
+
+#include <zip.h>
+
+#include <set>
+
+namespace Fablekit {
+namespace {
+
+constexpr zip_uint64_t MaxEntrySize = 128 << 20;
+constexpr std::string_view AtlasFolder = ".atlas/";
+
+using Archive = std::unique_ptr<zip_t, void (*)(zip_t*)>;
+
+class ZipStore final : public AssetStore {
+public:
+    ZipStore(std::string path, Archive archive) : _path(std::move(path)), _archive(std::move(archive)) {
+        std::set<std::string> entries;
+        for (zip_int64_t index = 0; index < zip_get_num_entries(_archive.get(), 0); ++index) {
+            const char* name = zip_get_name(_archive.get(), index, 0);
+            const std::string_view entry = name ? name : "";
+            if (entry.ends_with(".svg"))
+                continue;
+            entries.emplace(entry);
+            if (const size_t atlas = entry.find(AtlasFolder); atlas != std::string_view::npos)
+                entries.emplace(entry.substr(0, atlas + AtlasFolder.size() - 1));
+        }
+        _entries.assign(entries.begin(), entries.end());
+    }
+
+    const std::string& Id() const override { return _path; }
+    const std::vector<std::string>& Entries() const override { return _entries; }
+
+    std::string Read(const std::string& entry) const override {
+        zip_stat_t info;
+        const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen(_archive.get(), entry.c_str(), 0),
+                                                                     zip_fclose);
+        if (file && zip_stat(_archive.get(), entry.c_str(), 0, &info) == 0 && info.size <= MaxEntrySize) {
+            std::string bytes(info.size, '\0');
+            if (zip_fread(file.get(), bytes.data(), bytes.size()) == std::ssize(bytes))
+                return bytes;
+        }
+        throw FormatError("The bundle entry " + entry + " cannot be read");
+    }
+
+private:
+    std::string _path;
+    Archive _archive;
+    std::vector<std::string> _entries;
+};
+
+} // namespace
+
+AssetBundle AssetBundle::Open(const std::string& path) {
+    AssetBundle bundle;
+    if (Archive archive{zip_open(path.c_str(), ZIP_RDONLY, nullptr), zip_discard})
+        bundle._store = std::make_shared<ZipStore>(path, std::move(archive));
+    return bundle;
+}
+
+bool AssetBundle::Contains(const std::string& name) const {
+    return LoadAsset<TextAsset>(name) || LoadAsset<Sprite>(name) || LoadAsset<SpriteAtlas>(name) ||
+           LoadAsset<AudioClip>(name) || LoadAsset<PresetAsset>(name);
+}
+
+const std::shared_ptr<const AssetStore>& AssetBundle::Store() const {
+    if (!_store)
+        throw NullReferenceError("The bundle is not loaded");
+    return _store;
+}
+
+} // namespace Fablekit

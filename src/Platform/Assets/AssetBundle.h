@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Platform/Assets/Assets.h"
+
+namespace Fablekit {
+
+/// An opened bundle: a zip file of assets. A default one is absent. The file closes when the bundle and every asset
+/// taken from it are gone.
+class AssetBundle {
+public:
+    /// Absent when the file is not a zip file.
+    static AssetBundle Open(const std::string& path);
+
+    explicit operator bool() const { return _store != nullptr; }
+    void Unload() { _store.reset(); }
+
+    /// Whether it holds an asset of this name, of whatever type.
+    bool Contains(const std::string& name) const;
+
+    /// Absent when the bundle holds no `T` of this name.
+    template <class T> T LoadAsset(const std::string& name) const { return FindAsset<T>(Store(), name); }
+
+    /// In the order of their names. The sprites of atlases are not among them.
+    template <class T> std::vector<T> LoadAllAssets() const {
+        std::vector<T> assets;
+        for (const std::string& entry : Store()->Entries())
+            for (const char* ending : T::Endings)
+                if (entry.ends_with(ending) && entry.find(".atlas/") == std::string::npos)
+                    assets.emplace_back(_store, entry);
+        return assets;
+    }
+
+private:
+    const std::shared_ptr<const AssetStore>& Store() const;
+
+    std::shared_ptr<const AssetStore> _store;
+};
+
+} // namespace Fablekit

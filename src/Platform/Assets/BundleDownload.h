@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Platform/Assets/AssetBundle.h"
+#include "Platform/Net/Http.h"
+
+#include <optional>
+
+namespace Fablekit {
+
+/// Gets a bundle through the disk cache, which keeps bundles by name and hash. A bundle whose bytes do not have
+/// that hash is neither cached nor served from the cache.
+class BundleDownload {
+public:
+    /// Is done at once when the cache holds the bundle, or when the hash is not 32 hexadecimal digits.
+    BundleDownload(const std::string& url, const std::string& name, const std::string& hash);
+
+    /// Removes the cached versions of a bundle that have another hash.
+    static void ClearOtherCachedVersions(const std::string& name, const std::string& hash);
+
+    bool IsDone();
+    float Progress() const { return _request ? _request->Progress() : 1; }
+    /// Empty unless the download failed.
+    const std::string& Error() const { return _error; }
+    /// Absent after an error, and when what arrived is not a bundle.
+    const AssetBundle& Bundle() const { return _bundle; }
+
+private:
+    bool OpenCached();
+    void Store(const std::string& bytes);
+
+    std::string _hash;
+    std::string _path;
+    std::optional<HttpRequest> _request;
+    std::string _error;
+    AssetBundle _bundle;
+};
+
+} // namespace Fablekit

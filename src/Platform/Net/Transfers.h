@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+/// The frame's side of the HTTP client.
+namespace Fablekit::Transfers {
+
+/// Ends the requests whose replies have arrived or whose connections have been silent for too long.
+void Collect();
+
+/// Gives each request under way up to `graceSeconds` of real time, once. `knownHeld` may tell how many of them the
+/// server is keeping back on purpose; those are not waited for.
+void AwaitReplies(double graceSeconds, const std::function<int()>& knownHeld = {});
+
+void Shutdown();
+
+} // namespace Fablekit::Transfers

@@ -1,0 +1,145 @@
+#include "Platform/Quick/LabelItem.h"
+
+#include "Platform/Quick/RichText.h"
+#include "Platform/Quick/Stage.h"
+
+#include <QPainter>
+
+namespace Fablekit {
+namespace {
+
+constexpr int DefaultSize = 40;
+constexpr int ShrinkStep = 2;
+constexpr qreal Unbounded = 1e6;
+/// Room for accents, italics and the shadow.
+constexpr qreal Margin = 12;
+
+} // namespace
+
+LabelItem::LabelItem() {
+    _font.setPixelSize(DefaultSize);
+    connect(this, &LabelItem::contentChanged, this, &LabelItem::Relayout);
+}
+
+LabelItem::Setting LabelItem::SetAtSize(const QString& markup, int fontSize, bool wraps) const {
+    const RichText text = markup.contains('<') ? RichText::Parse(markup)
+                                               : RichText{QString(markup).replace('\n', QChar::LineSeparator), {}};
+    QFont font = _font;
+    font.setPixelSize(fontSize);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setUseDesignMetrics(true);
+
+    Setting setting{std::make_unique<QTextLayout>(text.plain, font), fontSize};
+    QTextLayout& layout = *setting.layout;
+    layout.setTextOption(option);
+    layout.setFormats(text.formats);
+    layout.setCacheEnabled(true);
+    const qreal stretch = fontSize * _lineHeight / QFontMetricsF(font).height();
+    qreal top = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(wraps ? width() + 1 : Unbounded);
+        const qreal step = line.height() * stretch;
+        line.setPosition({0, top + (step - line.height()) / 2});
+        top += step;
+        const int end = line.textStart() + line.textLength();
+        setting.breaksWord |= end > 0 && end < text.plain.size() && text.plain[end - 1].isLetterOrNumber();
+        const bool hasRoom =
+            (!heightValid() || top <= height() + step / 4) && (_maxLines <= 0 || line.lineNumber() < _maxLines);
+        if (!hasRoom && line.lineNumber() > 0)
+            continue;
+        ++setting.shownLines;
+        setting.shownCharacters = end;
+        setting.height = top;
+        setting.widestLine = std::max(setting.widestLine, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return setting;
+}
+
+LabelItem::Setting LabelItem::Set(const QString& markup) const {
+    for (int size = FullSize();; size -= ShrinkStep) {
+        Setting setting = SetAtSize(markup, size, widthValid());
+        if (_minimumSize <= 0 || size - ShrinkStep < _minimumSize || (!setting.IsCut() && !setting.breaksWord))
+            return setting;
+    }
+}
+
+QString LabelItem::PlainText() const {
+    return _setting.layout ? _setting.layout->text().replace(QChar::LineSeparator, '\n') : QString();
+}
+
+void LabelItem::Relayout() {
+    if (!isComponentComplete() || std::exchange(_layingOut, true))
+        return;
+    // The natural width may be what the template takes the width from, so it is settled first.
+    _setting = _text.isEmpty() ? Setting() : SetAtSize(_text, FullSize(), false);
+    setImplicitWidth(std::ceil(_setting.widestLine));
+    if (_setting.IsCut() || (_setting.layout && _setting.widestLine > width() + 1))
+        _setting = Set(_text);
+    setImplicitHeight(std::ceil(_setting.height));
+    _layingOut = false;
+    Repaint();
+}
+
+void LabelItem::componentComplete() {
+    RasterItem::componentComplete();
+    Relayout();
+}
+
+void LabelItem::geometryChange(const QRectF& now, const QRectF& before) {
+    RasterItem::geometryChange(now, before);
+    if (now.size() != before.size())
+        Relayout();
+}
+
+qreal LabelItem::AlignedLeft(qreal lineWidth) const {
+    if (_horizontalAlignment == Qt::AlignHCenter)
+        return (width() - lineWidth) / 2;
+    return _horizontalAlignment == Qt::AlignRight ? width() - lineWidth : 0;
+}
+
+QRectF LabelItem::PaintedRect() const {
+    if (!_setting.layout)
+        return {};
+    const qreal spare = height() - _setting.height;
+    const qreal top =
+        _verticalAlignment == Qt::AlignVCenter ? spare / 2 : (_verticalAlignment == Qt::AlignBottom ? spare : 0);
+    const qreal shown = _setting.IsCut() ? width() : _setting.widestLine;
+    return QRectF(AlignedLeft(shown), top, shown, _setting.height).adjusted(-Margin, -Margin, Margin, Margin);
+}
+
+void LabelItem::DrawLines(QPainter& painter, QPointF origin) const {
+    for (int index = 0; index < _setting.shownLines; ++index) {
+        const QTextLine line = _setting.layout->lineAt(index);
+        if (index + 1 < _setting.shownLines || !_setting.IsCut()) {
+            line.draw(&painter, origin + QPointF(AlignedLeft(line.naturalTextWidth()), 0));
+            continue;
+        }
+        const QFontMetricsF metrics(_setting.layout->font());
+        const QString rest =
+            metrics.elidedText(PlainText().mid(line.textStart()).simplified(), Qt::ElideRight, width());
+        painter.setFont(_setting.layout->font());
+        painter.drawText(origin + QPointF(AlignedLeft(metrics.horizontalAdvance(rest)), line.y() + line.ascent()),
+                         rest);
+    }
+}
+
+QImage LabelItem::Paint(QSize pixels) {
+    QImage image = Blank(pixels);
+    QPainter painter(&image);
+    painter.scale(Stage::Density(), Stage::Density());
+    const QPointF origin(-PaintedRect().left(), Margin);
+    if (_shadow) {
+        painter.setPen(QColor(16, 4, 24, 170));
+        DrawLines(painter, origin + QPointF(0, 4));
+    }
+    painter.setPen(_color);
+    DrawLines(painter, origin);
+    return image;
+}
+
+} // namespace Fablekit

@@ -1,0 +1,53 @@
+#include "Platform/Quick/PanelItem.h"
+
+#include <QPainter>
+
+namespace Fablekit {
+namespace {
+
+constexpr int ShadowRings = 6;
+const QColor ShadowRing(12, 2, 20, 14);
+
+void DrawBox(QPainter& painter, const QRectF& box, qreal radius, qreal grow) {
+    const qreal corner = std::max(0.0, radius + grow);
+    painter.drawRoundedRect(box.adjusted(-grow, -grow, grow, grow), corner, corner);
+}
+
+} // namespace
+
+bool PanelItem::IsOpaque() const {
+    return _drawn && _color.alpha() == 255 && (!_endColor.isValid() || _endColor.alpha() == 255);
+}
+
+QImage PanelItem::Paint(QSize pixels) {
+    QImage image = Blank(pixels);
+    const QRectF box = boundingRect();
+    const QRectF painted = PaintedRect();
+    const qreal radius = std::min({_radius, box.width() / 2, box.height() / 2});
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(pixels.width() / painted.width(), pixels.height() / painted.height());
+    painter.translate(-painted.topLeft());
+    painter.setPen(Qt::NoPen);
+
+    painter.setBrush(ShadowRing);
+    for (int ring = 0; _shadow > 0 && ring < ShadowRings; ++ring)
+        DrawBox(painter, box.translated(0, _shadow / 2), radius, _shadow * ring / ShadowRings);
+
+    QLinearGradient gradient(box.topLeft(), _horizontal ? box.topRight() : box.bottomLeft());
+    gradient.setStops({{0, _color}, {1, _endColor}});
+    painter.setBrush(_endColor.isValid() ? QBrush(gradient) : QBrush(_color));
+    DrawBox(painter, box, radius, 0);
+
+    if (_borderWidth > 0) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(_borderColor, _borderWidth));
+        DrawBox(painter, box, radius, -_borderWidth / 2);
+    }
+    painter.end();
+    if (IsOpaque() && radius <= 0 && _shadow <= 0)
+        image.reinterpretAsFormat(QImage::Format_RGB32);
+    return image;
+}
+
+} // namespace Fablekit

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Platform/Quick/NodeItem.h"
+
+#include <QImage>
+
+namespace Fablekit {
+
+/// An item that paints itself into a picture of exactly the window's resolution, which the renderer then only copies.
+/// It paints when it is first in view, and again only when its look or size changes.
+class RasterItem : public Fablekit::NodeItem {
+    Q_OBJECT
+    QML_ANONYMOUS
+    /// Off, the item draws nothing but its children still do.
+    Q_PROPERTY(bool drawn MEMBER _drawn NOTIFY lookChanged)
+    Q_PROPERTY(QColor color MEMBER _color NOTIFY lookChanged)
+
+public:
+    RasterItem();
+    ~RasterItem() override;
+
+    static void RepaintAll();
+    static void PaintWhatCameIntoView();
+
+    /// Whether nothing behind it can show through.
+    virtual bool IsOpaque() const { return false; }
+
+signals:
+    void lookChanged();
+
+protected:
+    /// The part of the item that it paints; it may reach outside.
+    virtual QRectF PaintedRect() const { return boundingRect(); }
+    virtual QImage Paint(QSize pixels) = 0;
+    /// A single colour that fills the item needs no picture.
+    virtual bool IsPlainFill() const { return false; }
+
+    void Repaint();
+    static QImage Blank(QSize pixels);
+
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+
+    bool _drawn = true;
+    QColor _color = Qt::white;
+
+private:
+    bool IsInView() const;
+
+    bool _stale = true;
+};
+
+} // namespace Fablekit

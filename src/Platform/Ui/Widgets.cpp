@@ -1,0 +1,137 @@
+#include "Platform/Ui/Widgets.h"
+
+#include "Platform/Quick/AnimatorItem.h"
+#include "Platform/Quick/AudioItem.h"
+#include "Platform/Quick/Conversions.h"
+#include "Platform/Quick/EffectItem.h"
+#include "Platform/Quick/LabelItem.h"
+#include "Platform/Quick/PictureItem.h"
+#include "Platform/Quick/RichText.h"
+
+namespace Fablekit {
+namespace {
+
+template <class Item> Item& ItemOf(const SceneObject& object) {
+    if (auto* item = qobject_cast<Item*>(&object.State().Item()))
+        return *item;
+    throw TemplateError(object.State().Describe() + " is not a " + TypeName<Item>());
+}
+
+void CollectKeyed(QQuickItem& item, std::vector<Text>& found) {
+    if (qobject_cast<LabelItem*>(&item) && !item.property("textKey").toString().isEmpty())
+        found.push_back(ObjectState::HandleOf(&item).As<Text>());
+    for (QQuickItem* child : ObjectState::ChildrenOf(item))
+        CollectKeyed(*child, found);
+}
+
+float ScrollRange(const ScrollView& view) { return std::max(0.0f, view.Number("contentHeight") - view.Size().y); }
+
+} // namespace
+
+Color Graphic::GetColor() const {
+    Color color = FromQt(State().Get("color").value<QColor>());
+    color.a = Alpha();
+    return color;
+}
+
+void Graphic::SetColor(Color color) const {
+    SetAlpha(std::exchange(color.a, 1));
+    State().Set("color", ToQt(color));
+}
+
+Sprite Image::GetSprite() const { return ItemOf<PictureItem>(*this).CurrentSprite(); }
+void Image::SetSprite(const Sprite& sprite) const { ItemOf<PictureItem>(*this).SetSprite(sprite); }
+
+void Image::SetNativeSize() const {
+    if (const Sprite sprite = GetSprite())
+        SetSize(sprite.Size());
+}
+
+std::string Text::Escape(const std::string& text) {
+    return ToQt(text).replace("<", QString("<") + QChar(RichText::Escape)).toStdString();
+}
+
+std::vector<Text> Text::FindKeyed(const SceneObject& root) {
+    std::vector<Text> found;
+    CollectKeyed(root.State().Item(), found);
+    return found;
+}
+
+Text::Metrics Text::Measure(const std::string& text) const {
+    const LabelItem::Setting setting = ItemOf<LabelItem>(*this).Set(ToQt(text));
+    const QString plain = setting.layout->text();
+    const auto count = [](const QString& part) { return static_cast<int>(part.toUcs4().size()); };
+    return {setting.layout->lineCount(), count(plain), count(plain.left(setting.shownCharacters)), setting.fontSize};
+}
+
+void Button::AddListener(Action onClick) const { State().Listen("clicked()", std::move(onClick)); }
+void Button::RemoveAllListeners() const { State().StopListening("clicked()"); }
+void Button::OnPointerDown(Action listener) const { State().Listen("pointerDown()", std::move(listener)); }
+void Button::OnPointerUp(Action listener) const { State().Listen("pointerUp()", std::move(listener)); }
+
+void Button::SetListener(Action onClick) const {
+    RemoveAllListeners();
+    AddListener(std::move(onClick));
+}
+
+void Toggle::OnValueChanged(std::function<void(bool)> listener) const {
+    State().Listen("checkedChanged()", [self = *this, listener] { listener(self.IsOn()); });
+}
+
+void Slider::SetValue(float value) const { SetNumber("value", value > 0 ? std::min(value, MaxValue()) : 0); }
+
+void Slider::OnMoved(std::function<void(float)> listener) const {
+    State().Listen("moved()", [self = *this, listener] { listener(self.Value()); });
+}
+
+SceneObject ScrollView::Content() const { return ObjectState::HandleOf(State().Get("body").value<QQuickItem*>()); }
+
+float ScrollView::VerticalNormalizedPosition() const {
+    return ScrollRange(*this) > 0 ? 1 - Number("contentY") / ScrollRange(*this) : 1;
+}
+
+void ScrollView::SetVerticalNormalizedPosition(float position) const {
+    RebuildLayout();
+    SetNumber("contentY", (1 - Clamp01(position)) * ScrollRange(*this));
+}
+
+void ScrollView::OnScrolled(Action listener) const {
+    State().Listen(ScrollsHorizontally() ? "contentXChanged()" : "contentYChanged()", std::move(listener));
+}
+
+void Dropdown::SetOptions(const std::vector<std::string>& options) const {
+    QStringList texts;
+    for (const std::string& option : options)
+        texts << ToQt(option);
+    State().Set("options", texts);
+}
+
+void Dropdown::OnChosen(std::function<void(int)> listener) const {
+    State().Listen("chosen()", [self = *this, listener] { listener(self.Value()); });
+}
+
+void Animator::Play(const std::string& state) const { ItemOf<AnimatorItem>(*this).Play(ToQt(state), false); }
+void Animator::PlayFromStart(const std::string& state) const { ItemOf<AnimatorItem>(*this).Play(ToQt(state), true); }
+bool Animator::HasState(const std::string& state) const { return ItemOf<AnimatorItem>(*this).HasState(ToQt(state)); }
+std::string Animator::CurrentState() const { return ItemOf<AnimatorItem>(*this).CurrentState().toStdString(); }
+void Animator::SetTrigger(const std::string& trigger) const { ItemOf<AnimatorItem>(*this).SetTrigger(ToQt(trigger)); }
+void Animator::ResetTrigger(const std::string& trigger) const {
+    ItemOf<AnimatorItem>(*this).ResetTrigger(ToQt(trigger));
+}
+
+void Effect::Play() const { ItemOf<EffectItem>(*this).play(); }
+
+void Effect::SetOnEnd(Action onEnd) const {
+    State().StopListening("ended()");
+    State().Listen("ended()", std::move(onEnd));
+}
+
+AudioClip AudioSource::Clip() const { return ItemOf<AudioItem>(*this).CurrentClip(); }
+void AudioSource::SetClip(const AudioClip& clip) const { ItemOf<AudioItem>(*this).SetClip(clip); }
+void AudioSource::Play() const { ItemOf<AudioItem>(*this).Play(); }
+void AudioSource::Pause() const { ItemOf<AudioItem>(*this).Pause(); }
+void AudioSource::Stop() const { ItemOf<AudioItem>(*this).Stop(); }
+float AudioSource::Time() const { return static_cast<float>(ItemOf<AudioItem>(*this).Time()); }
+void AudioSource::SetTime(float seconds) const { ItemOf<AudioItem>(*this).Seek(seconds); }
+
+} // namespace Fablekit
