@@ -1,8 +1,8 @@
 #include "App/Components/Components.h"
-#include "Platform/Runtime/Component.h"
+#include "VemraSDK/UI/GirlWindow/GirlWindow.h"
 
 namespace Fablekit {
 
-void RegisterGirlComponents() { ComponentTypes::Register<>(); }
+void RegisterGirlComponents() { ComponentTypes::Register<GirlWindow>(); }
 
 } // namespace Fablekit

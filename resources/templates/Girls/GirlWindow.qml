@@ -1,0 +1,8 @@
+import QtQuick
+import Fablekit
+
+CanvasLayer {
+    component: "GirlWindow"
+    order: Order.girl
+    shown: false
+}
