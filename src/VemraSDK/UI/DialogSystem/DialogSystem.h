@@ -1,0 +1,100 @@
+#pragma once
+
+#include "Platform/Ui/Widgets.h"
+#include "VemraSDK/Character/EmotionType.h"
+#include "VemraSDK/Generic/Singletons.h"
+#include "VemraSDK/UI/DialogSystem/ActorType.h"
+
+namespace Fablekit {
+
+enum class BgAnimType;
+enum class CustomizeType;
+class AudioMessageDialogBehaviourFactory;
+class AvailableItemsCounter;
+class BackgroundUIBehaviour;
+class ChoseOption;
+class HeroUiDialogBehaviour;
+class IDialogElement;
+class InputTextUiDialogBehaviour;
+class ItemUIDialogBehaviour;
+class PhotoUIDialogBehaviour;
+class UiDialogBehaviour;
+
+/// The controller of the story scene: tasks put lines, backgrounds, sounds and dialogs on screen through it, and it
+/// turns the reader's taps into the next task. It lives in the story window, so it exists once that window does.
+/// Routines started on it are the running book's: they end when the book closes or starts again.
+class DialogSystem : public GenericMBSingletone<DialogSystem> {
+public:
+    /// The answers of a choice; empty for a plain line.
+    using Options = std::vector<std::shared_ptr<ChoseOption>>;
+
+    /// Prepares the scene for the book that is about to run.
+    void Init();
+    void CloseBook();
+    void CloseBookWithPopup(bool isFromBook);
+
+    static bool IsSoundsEnabled();
+    static void SetIsSoundsEnabled(bool enabled);
+    void Mute(bool mute);
+    void PlayBackgroundClip(const std::string& bookId, const std::string& clipName);
+    void PlayOneShotSfxClip(const std::string& clipName);
+    void PlayOneShotUiClip(const std::string& clipName);
+    void StopHistorySounds();
+
+    void LockClickPanel();
+    /// Takes effect a moment later, and never while a choice waits for its answer.
+    void UnlockClickPanel();
+    void ShowMessageTapOnScreen(bool show);
+    void Click();
+    bool IsUiAnimationComplete() const;
+
+    void ShowUIButtons();
+    void HideUIButtons();
+    void ShowHideTopGroup_GUIAction(bool show);
+    void BackToStore_GUIAction();
+    void SettingsClick_GUIAction();
+    void RewardsClick_GUIAction();
+    void PhotoLibraryClick_GUIAction();
+    void WardrobeClick_GUIAction();
+
+    /// For `OtherHero`, `actorName` is the actor's id.
+    void ShowDialogText(ActorType actorType, EmotionType emotionType, std::string actorName, std::string text,
+                        Options options = {});
+    /// An answer calls this just before it runs its task: the choice is over and its buttons take no more taps.
+    void AcceptAnswer();
+    void ShowLastDialog();
+    void HideLastDialog();
+    bool IsLastDialogHeroText() const;
+    void ApplyHeroState();
+    void InitCharacterPresetForced();
+
+    void ShowNarratorInputDialog(const std::string& placeholder, const std::string& text, Action action);
+    /// What the reader has typed into the name input.
+    std::string GetInputFieldData() const;
+    void ShowItemDialog(const std::string& text, const std::string& spriteAsset, Action action);
+    void ShowPhotoDialog(const std::string& photoId, Action action);
+    void ShowAudioMessage(const std::string& audioMessageId);
+
+    /// Throws, leaving the scene as it is, when there are no candidates.
+    void ShowCustomize(const std::vector<std::string>& customizeIds, const std::string& currentId, CustomizeType type);
+    void ReturnFromWardrobe(Action action);
+    void LockWardrobe(bool lockOn);
+
+    void MoveBackground(bool toLeft);
+    void ChangeBackground(const std::string& id, Color color, BgAnimType animType);
+    void SetBackground(const std::string& id);
+    void SetBackgroundDelayed(const std::string& id);
+    void PlayBgAnimation(const std::string& anim);
+    void PlayFadeAnimation(const std::string& anim, Color color);
+
+    Ref<BackgroundUIBehaviour> BackgroundUiBehaviour;
+    Ref<HeroUiDialogBehaviour> HeroDialogBehaviour;
+    Ref<HeroUiDialogBehaviour> OtherHeroDialogBehaviour;
+    Ref<UiDialogBehaviour> NarratorDialogBehaviour;
+    Ref<InputTextUiDialogBehaviour> InputFieldDialogBehaviour;
+    Ref<ItemUIDialogBehaviour> ItemUiDialogBehaviour;
+    Ref<PhotoUIDialogBehaviour> PhotoUiDialogBehaviour;
+    Ref<AudioMessageDialogBehaviourFactory> AudioMessageFactory;
+};
+
+} // namespace Fablekit
