@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Platform/Base/Event.h"
+#include "Platform/Base/JsonNode.h"
+#include "VemraSDK/Generic/Singletons.h"
+#include "VemraSDK/Network/ClientResult.h"
+
+namespace Fablekit {
+
+enum class SocialType;
+
+using ResultAction = std::function<void(ClientResult)>;
+/// Also takes a piece of the reply, which is a missing node when the request failed.
+using PayloadAction = std::function<void(ClientResult, const JsonNode&)>;
+
+/// One operation for each request to the game server. Each kind of request has one slot for its callback: a newer
+/// call replaces the older callback and gets both replies. A request that the device refuses is answered inside the
+/// call. Maintenance, a ban, an account in use elsewhere and a network error answer `Failed` and open the error window.
+class GameServerDataProvider : public SimpleSingletone<GameServerDataProvider> {
+public:
+    // Sign-in, consent, the account and the profile
+
+    /// Until it is answered, every other request fails at once. Hands back "player".
+    void UserSocialAuth(SocialType socialType, const std::string& socialId, const std::string& socialEmail,
+                        PayloadAction action);
+    void CheckUserConsent(PayloadAction action);
+    void AcceptUserConsent(ResultAction action, int versionConsent);
+    void SendAdvertisingId(bool isRewarded, Action callback = {});
+    void DeleteAccount(ResultAction action);
+    /// The two developer actions fail silently: no report and no window.
+    void ClearServerData(ResultAction action);
+    void RequestResources(ResultAction action);
+    /// Hands back "player".
+    void UserGetInfo(PayloadAction action);
+    void UserGetCurrency(PayloadAction action);
+    void UpdateRemoteConfig(PayloadAction action, const std::optional<OrderedMap<std::string>>& config);
+    void GetBooksList(PayloadAction action);
+
+    // Reading progress
+
+    void UserStartBook(ResultAction action, const std::string& bookId, const std::string& chapterId);
+    void UserSaveBookProgress(ResultAction action, const std::string& json);
+    void UserCompleteLastChapter(ResultAction action, const std::string& bookId, const std::string& chapterId);
+    void UserResetBook(ResultAction action, const std::string& bookId);
+    void UserResetLastChapter(PayloadAction action, const std::string& bookId);
+
+    // Purchases and discoveries. The three chapter purchases share one slot.
+
+    void BuyChapter(PayloadAction action, const std::string& chapterId);
+    void BuyChapterForKeys(PayloadAction action, const std::string& chapterId);
+    void BuyChapterForCrystals(PayloadAction action, const std::string& chapterId);
+    void BuyOption(PayloadAction action, const std::string& optionId);
+    void BuyHead(PayloadAction action, const std::string& headId);
+    void BuyOutfit(PayloadAction action, const std::string& outfitId);
+    void BuyPhoto(PayloadAction action, const std::string& photoId);
+    void BuyAudioMessage(PayloadAction action, const std::string& audioId);
+    void DiscoverPhoto(PayloadAction action, const std::string& photoId);
+    void DiscoverAudioMessage(PayloadAction action, const std::string& id);
+    void OpenGirl(PayloadAction action, const std::string& girlId);
+    void UpgradeGirlRelationship(PayloadAction action, const std::string& girlId);
+
+    // Rewards and the slot machine
+
+    void UserRewardUser(PayloadAction action, const std::string& rewardId);
+    void UserGetFreeDailyReward(PayloadAction action);
+    void ActivateSubscriptionCrystals(PayloadAction action);
+    /// Hands back "player".
+    void UserGetJackpotReward(PayloadAction action);
+    /// `results` is the array of the moves played.
+    void SendRouletteResult(PayloadAction action, const JsonNode& results);
+};
+
+} // namespace Fablekit

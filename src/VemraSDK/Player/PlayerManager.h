@@ -1,0 +1,149 @@
+#pragma once
+
+#include "Platform/Base/Event.h"
+#include "Platform/Base/JsonNode.h"
+#include "VemraSDK/Generic/Singletons.h"
+#include "VemraSDK/Network/ClientResult.h"
+#include "VemraSDK/Player/Entities/PlayerEntity.h"
+#include "VemraSDK/Player/PlayerTypes.h"
+
+namespace Fablekit {
+
+enum class CurrencyAccrualType;
+enum class SocialType;
+struct BookEntity;
+
+using UnlockAction = std::function<void(UnlockStatus)>;
+
+/// The keeper of the player's profile. It reads the profile from the server's replies, spends, unlocks and saves
+/// through the server, keeps the saves of mini-stories on the device, and tells the views what has changed.
+/// Every callback may be empty.
+class PlayerManager : public SimpleSingletone<PlayerManager> {
+public:
+    /// The part id of a save that stands at the start of its chapter.
+    static constexpr const char* PART_DEFAULT = "__default";
+
+    /// These four carry the change, not the new balance.
+    Event<int> onPlayersKeysUpdate;
+    Event<int> onPlayerCrystalsUpdate;
+    Event<int> onPlayerMoneyUpdate;
+    Event<int> onPlayerEnergyUpdate;
+    /// The balances were replaced by the server's.
+    Event<> onPlayerCurrencySilentUpdate;
+    Event<> PhotoWasBought;
+    Event<> PhotoWasDiscovered;
+    Event<> AudioMessageWasBought;
+    Event<> AudioMessageWasDiscovered;
+    Event<> PlayerBooksDataWasChanged;
+    Event<> PlayerVipStatusWasChanged;
+    Event<> PlayerVipInfoWasVerified;
+
+    // The profile's life
+
+    /// Throws before the first login attempt. Do not keep the pointer: a login replaces the profile.
+    PlayerEntity* Player() const;
+    bool HasPlayer() const { return _player != nullptr; }
+    /// Starts over with an empty profile.
+    void Instantiate();
+    /// Reads the server's "player" object. Answers false when it is unusable; the caller then shows its error message.
+    bool Initialize(const JsonNode& json);
+    /// Forgets the login, the profile and the saves of mini-stories.
+    void EraseSocial();
+    void SetSocialId(SocialType socialType, const std::string& socialId);
+    SocialType LastSocialType() const;
+    /// Leaves the listeners of money, energy and media.
+    void RemoveAllListenersForEvents();
+
+    // Balances. None is ever clamped: callers check before they spend.
+
+    /// Multiplies a VIP's awards and daily rewards.
+    void IncrementCrystals(int delta, CurrencyAccrualType accrualType);
+    void IncrementKeys(int delta);
+    void IncrementMoney(int delta, CurrencyAccrualType accrualType);
+    void IncrementEnergy(int delta, CurrencyAccrualType accrualType);
+    int GetActiveMultiplierForVip() const;
+    void SetUserVip(const std::string& vipId);
+    void UpdateJackpotCurrency(const JsonNode& json);
+    /// Replaces the balances by the server's.
+    void CheckCurrency(Action onSuccess = {}, Action onFailure = {});
+
+    // Books and reading progress
+
+    bool IsFirstLaunchHistoryById(const std::string& id) const { return !GetBookSaveData(id); }
+    /// The stored save itself; null when the book was never started.
+    std::shared_ptr<StorySaveDataEntity> GetBookSaveData(const std::string& bookId) const;
+    bool ChapterIsAvailable(const std::string& id) const { return Player()->AvailableChapters.Contains(id); }
+    int GetMinistoriesSale() const { return Player()->MinistoriesSale; }
+    BookState GetBookState(const std::string& bookId, const std::string& chapterId) const;
+
+    /// Answers `SuccessFree` for a chapter that is free or already owned.
+    void UnlockChapter(std::string bookId, std::string chapterId, UnlockAction action);
+    void StartBook(std::string bookId, std::string chapterId, Action onSuccess, Action onFailure);
+    void MakeDefaultDataForBook(const std::string& id, const StorySaveDataEntity& save);
+    /// Dates the save and sends it. One save is in flight at a time: of those asked for meanwhile, the latest of each
+    /// book is sent afterwards, and every caller is answered.
+    void SaveBookProgress(std::string id, StorySaveDataEntity& save, Action onSuccess, Action onFailure);
+    void LocalSaveBookProgress(const std::string& id, const StorySaveDataEntity& save);
+    void MakeChose(const std::string& bookId, const std::string& optionId);
+    void RemoveOptionsForChapter(const std::string& bookId, const std::string& chapterId);
+    /// On success the request overlay stays up, for the caller's own save.
+    void CompleteChapter(std::string bookId, Action onSuccess, Action onFailure);
+    /// Moves the save on to the next chapter, unless that must be bought first.
+    void SaveChapterIsComplete(std::string bookId, Action onSuccess, Action onFailure);
+    /// Calls `onClearBook` in place of `onSuccess` when the whole save went.
+    void ResetLastChapter(std::string bookId, Action onSuccess, Action onFailure, Action onClearBook);
+    void ResetBook(std::string id, Action onSuccess, Action onFailure);
+
+    // Purchases with crystals. The caller deducts the price, on `Success` only.
+
+    void UnlockOption(const std::string& id, UnlockAction rewardHandler);
+    void UnlockHair(const std::string& id, UnlockAction rewardHandler);
+    void UnlockOutfit(const std::string& id, UnlockAction rewardHandler);
+    void UnlockPhoto(const std::string& bookId, const std::string& photoId, UnlockAction rewardHandler);
+    void UnlockAudioMessage(const BookEntity& book, const std::string& audioId, UnlockAction rewardHandler);
+    void DiscoverPhoto(const std::string& id);
+    void DiscoverAudioMessage(const std::string& id);
+    bool OptionIsAvailable(const std::string& id) const { return Player()->AvailableOptions.Contains(id); }
+    /// In a mini-story every outfit and hairstyle is available.
+    bool OutfitIsAvailable(const std::string& id) const;
+    bool HeadIsAvailable(const std::string& id) const;
+    MediaStatus GetPhotoStatus(const std::string& id) const;
+    MediaStatus GetAudioStatus(const std::string& id) const;
+
+    // Rewards. The caller credits the first two.
+
+    void RewardPlayer(const std::string& id, UnlockAction rewardHandler);
+    void GetFreeDailyReward(Action onSuccess, Action onFailure);
+    void CheckSubscriptionCrystalReward(Action onSuccess, Action onFailure);
+
+    // Girls. The records are the profile's own; an unknown girl is not open, has no price and cannot be upgraded.
+
+    std::shared_ptr<GirlRelationshipData> GetGirlRelationshipData(const std::string& girlId) const;
+    std::vector<std::shared_ptr<GirlRelationshipData>> GetGirlsByBook(const std::string& bookId) const;
+    bool IsGirlOpenned(const std::string& girlId) const;
+    void OpenGirl(const std::string& girlId);
+    bool IsAnyGirlAvailable() const;
+    int GetGirlUpgradePrice(const std::string& girlId) const;
+    int GetGirlUpgradePrice(const GirlRelationshipData& relationshipData) const;
+    /// By id it does not matter whether she has been met; by record it does.
+    bool GirlUpgradeAvailable(const std::string& girlId) const;
+    bool GirlUpgradeAvailable(const GirlRelationshipData& relationshipData) const;
+    /// Deducts the money itself.
+    void UpgradeGirlRelationship(std::shared_ptr<GirlRelationshipData> girl, UnlockAction rewardHandler);
+
+    // Questions about the profile
+
+    bool IsSlotQuestComplete() const;
+    bool IsTutorialComplete() const;
+    bool IsAdsRoulette() const;
+    /// Both leave mini-stories out and put the latest save first.
+    std::vector<std::string> GetSortedNotCompletedBooks() const;
+    std::vector<std::string> GetSortedCompletedBooks() const;
+    bool IsAllBooksOpened() const;
+    bool IsMediumBooksOpened() const;
+
+private:
+    std::unique_ptr<PlayerEntity> _player;
+};
+
+} // namespace Fablekit
