@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Platform/Runtime/Component.h"
+#include "Platform/Ui/Widgets.h"
+
+namespace Fablekit {
+
+/// The switch for the story's sounds.
+class ToggleExtended : public Component {
+public:
+    /// Ignored while the switch is still moving.
+    void ChangeValue_GUIAction();
+
+protected:
+    void Bind(Binder& view) override;
+    void Start() override { ShowSetting(); }
+
+private:
+    void ShowSetting() const;
+
+    Animator _animator;
+};
+
+} // namespace Fablekit
