@@ -3,6 +3,7 @@
 #include "Core/Tools/VemraLogger.h"
 #include "Platform/Storage/Files.h"
 
+#include <istream>
 #include <iterator>
 
 namespace Fablekit {

@@ -9,8 +9,6 @@ enum class CustomizeType;
 enum class SlotRouletteResultType;
 enum class SocialType;
 enum class TaskType;
-enum class TutorialStep;
-enum class TutorialType;
 struct GirlRelationshipData;
 
 /// Turns what the reader does into events of the analytics service.

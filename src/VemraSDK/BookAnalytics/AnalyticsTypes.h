@@ -86,4 +86,11 @@ constexpr auto NameTable(AuthorizationScreenType) {
     return std::to_array<EnumName<AuthorizationScreenType>>({{startup_login, "startup_login"}});
 }
 
+/// No guided tutorial runs, so its scenarios and steps are known by their numbers alone.
+enum class TutorialType { None };
+enum class TutorialStep { None };
+
+constexpr auto NameTable(TutorialType) { return std::to_array<EnumName<TutorialType>>({{TutorialType::None, "None"}}); }
+constexpr auto NameTable(TutorialStep) { return std::to_array<EnumName<TutorialStep>>({{TutorialStep::None, "None"}}); }
+
 } // namespace Fablekit
