@@ -1,0 +1,74 @@
+#include "Core/Helpers/DateTimeHelper.h"
+#include "Core/Helpers/EncryptionHelper.h"
+#include "Core/Helpers/StorageHelper.h"
+#include "Core/Helpers/SystemExtensions.h"
+#include "Core/Tools/VemraLogger.h"
+#include "Platform/Storage/Files.h"
+#include "Support/RuntimeTest.h"
+
+namespace Fablekit {
+namespace {
+
+using namespace testing;
+
+TEST(SystemExtensions, ShortensLargeNumbers) {
+    for (const auto& [number, digits, text] : std::vector<std::tuple<double, int, const char*>>{{0, 1, "0"},
+                                                                                                {-50000, 1, "-50000"},
+                                                                                                {9999, 1, "9999"},
+                                                                                                {10000, 1, "10K"},
+                                                                                                {123456, 1, "123.5K"},
+                                                                                                {999960, 1, "1000K"},
+                                                                                                {1250000, 1, "1.2M"},
+                                                                                                {1e10, 1, "10000M"},
+                                                                                                {12345, 2, "12.34K"},
+                                                                                                {12345, 16, "MAX"}})
+        EXPECT_EQ(SystemExtensions::ToDecimalDisplay(number, digits), text);
+}
+
+TEST(DateTimeHelper, WritesCountdowns) {
+    const TimeSpan overADay = TimeSpan::FromSeconds(26 * 3600 + 303);
+    const TimeSpan overdue = TimeSpan::FromSeconds(-3903);
+    EXPECT_EQ(DateTimeHelper::ToStringHH_MM_SS(overADay), "2:05:03");
+    EXPECT_EQ(DateTimeHelper::ToStringMM_SS(overADay), "05:03");
+    EXPECT_EQ(DateTimeHelper::ToStringFullTime(overADay), "26:05:03");
+    EXPECT_EQ(DateTimeHelper::ToStringHH_MM_SS(overdue), "-1:-5:-3");
+    EXPECT_EQ(DateTimeHelper::ToStringFullTime(overdue), "-1:05:03");
+    EXPECT_EQ(DateTimeHelper::FromUnixTimeStampToDateTime(1714568865).ToSortableString(), "2024-05-01T13:07:45");
+}
+
+TEST(EncryptionHelper, AgreesWithOpenSslAndLeavesThePadding) {
+    // openssl enc -aes-256-cbc -K <the hex digits of md5(salt), as bytes> -iv <iv> | base64 -w0 | base64 -w0
+    const std::string cipherText = "KzZKQXpTaVQreEwrMU85MjNGa1ZzZz09";
+    EncryptionHelper::Configure("fablekit-11", "RmFibGVraXQgdmVjdG9yIQ==");
+    EXPECT_EQ(EncryptionHelper::Encrypt(R"([{"type":3}])"), cipherText);
+    EXPECT_EQ(EncryptionHelper::Decrypt(cipherText), "[{\"type\":3}]\4\4\4\4");
+    for (const char* bad : {"not base64!", "UVVKRA=="})
+        EXPECT_THROW(EncryptionHelper::Decrypt(bad), FormatError);
+}
+
+TEST(StorageHelper, CreatesFoldersAndAnswersFailuresQuietly) {
+    const TempFolder temp;
+    EXPECT_EQ(StorageHelper::ReadTextFile(temp / "a/none"), std::nullopt);
+    EXPECT_TRUE(StorageHelper::WriteFile(temp / "b/c/file", "\xEF\xBB\xBFтекст"));
+    EXPECT_EQ(StorageHelper::ReadTextFile(temp / "b/c/file"), "текст");
+    EXPECT_FALSE(StorageHelper::WriteTextFile(temp / "b/c/file/under", ""));
+}
+
+using Logger = RuntimeTest;
+
+TEST_F(Logger, WritesOnlyRequestsUntilItIsEnabled) {
+    VemraLogger::LogError("hidden");
+    EXPECT_FALSE(Files::FolderExists(temp / "data/logs"));
+    VemraLogger::LogRequest("request");
+    VemraLogger::EnabledLogs = true;
+    VemraLogger::LogError("oops", std::runtime_error("detail"));
+    const std::string name = Files::List(temp / "data/logs").at(0);
+    const std::string time = "\n[0-9:]{8}(\\.[0-9]{7})? ";
+    EXPECT_THAT(name, MatchesRegex("books_[0-9_]{10}T[0-9_]{8}\\.log"));
+    EXPECT_THAT(Files::Read(temp / ("data/logs/" + name)),
+                MatchesRegex(time + "request" + time + "\\[ERROR\\] oops" + time + "oops"));
+    EXPECT_TRUE(Logged("detail"));
+}
+
+} // namespace
+} // namespace Fablekit

@@ -1,0 +1,97 @@
+#include "Platform/Base/DateTime.h"
+#include "Platform/Base/Event.h"
+#include "Platform/Base/JsonNode.h"
+#include "Platform/Base/Math.h"
+#include "Platform/Base/Strings.h"
+#include "Platform/Storage/Files.h"
+#include "Platform/Storage/Preferences.h"
+#include "Support/RuntimeTest.h"
+
+namespace Fablekit {
+namespace {
+
+using namespace testing;
+
+TEST(Json, ReadsEveryKindOfValueForgivingly) {
+    struct Case {
+        const char* json;
+        int asInt;
+        bool asBool;
+        const char* value;
+    };
+    for (const Case& row : std::vector<Case>{{"12.9", 12, true, "12.9"},
+                                             {"-3.5", -3, true, "-3.5"},
+                                             {"0", 0, false, "0"},
+                                             {"1e12", 2147483647, true, "1000000000000"},
+                                             {R"(" +12 ")", 12, true, " +12 "},
+                                             {R"("FALSE")", 0, false, "FALSE"},
+                                             {"true", 0, true, "True"},
+                                             {"null", 0, false, "null"},
+                                             {"[1]", 0, true, ""}}) {
+        const JsonNode node = JsonNode::Parse(row.json);
+        EXPECT_EQ(std::tuple(node.AsInt(), node.AsBool(), node.Value()), std::tuple(row.asInt, row.asBool, row.value))
+            << row.json;
+    }
+    EXPECT_EQ(JsonNode::Parse("{}")["a"]["b"][3].Value(), "");
+    EXPECT_EQ(JsonNode("638501440650000001").AsInt64(), 638501440650000001);
+}
+
+TEST(Json, KeepsTheOrderOfKeysThroughARoundTrip) {
+    const std::string text = R"({"z":1,"a":[true,null,"é\n"],"m":{}})";
+    EXPECT_EQ(JsonNode::Parse(JsonNode::Parse(text).ToFormattedString()).ToString(), text);
+    EXPECT_TRUE(JsonNode::Parse(R"({"a":1,"a":2})").HasRepeatedKeys());
+}
+
+TEST(Json, RefusesBadTextWithoutCrashing) {
+    for (const std::string& text : std::vector<std::string>{"", "{", "[1] x", "\"\xff\"", std::string(1'000'000, '[')})
+        EXPECT_THROW(JsonNode::Parse(text), FormatError);
+    EXPECT_EQ(JsonNode::ParseLeading(std::string("[1]\x05\0\0", 6)).Count(), 1);
+}
+
+TEST(Strings, CountCharactersAndFillWhatTheyCan) {
+    EXPECT_EQ(Strings::Left("Привет", 3), "При");
+    EXPECT_EQ(Strings::Length("Привет"), 6);
+    EXPECT_EQ(Format("{1} {0:N} {2} {x} {{0}} {", 0.5, "a"), "a 0.5 {2} {x} {0} {");
+    EXPECT_EQ(Color::ParseHtml("#F000"), (Color{1, 0, 0, 0}));
+    EXPECT_EQ(Color::ParseHtml("#ff000000"), (Color{1, 0, 0, 0}));
+}
+
+TEST(DateTime, ReadsIsoTextsAndMovesOffsetsToLocalTime) {
+    setenv("TZ", "XXX-3", 1);
+    tzset();
+    EXPECT_EQ(DateTime::Parse("2024-05-01 13:07:45")->ToSortableString(), "2024-05-01T13:07:45");
+    EXPECT_EQ(DateTime::Parse("2024-05-01T13:07:45.1234567+01:00")->ToSortableString(), "2024-05-01T15:07:45");
+    EXPECT_EQ(DateTime::Parse("0001-01-01T00:00:30")->Ticks(), 30 * TimeSpan::TicksPerSecond);
+    EXPECT_FALSE(DateTime::Parse("null") || DateTime::Parse(""));
+}
+
+TEST(Event, SkipsAListenerThatLeftWhileItWasRaised) {
+    Event<> event;
+    int first = 0;
+    int second = 0;
+    event.Subscribe(&first, [&] { ++first, event.Unsubscribe(&first), event.Unsubscribe(&second); });
+    event.Subscribe(&second, [&] { ++second; });
+    event();
+    event();
+    EXPECT_EQ(std::pair(first, second), std::pair(1, 0));
+}
+
+TEST(Preferences, OutliveTheRunAndSetAnUnreadableFileAside) {
+    const TempFolder temp;
+    Preferences::Open(temp / "p");
+    Preferences::SetInt("a", 7);
+    Preferences::SetFloat("f", 6.385e17f);
+    Preferences::Open(temp / "p");
+    EXPECT_EQ(Preferences::GetInt("a"), 7);
+    EXPECT_EQ(Preferences::GetFloat("f"), 6.385e17f);
+    EXPECT_EQ(Preferences::GetString("a", "none"), "none");
+
+    Files::Write(temp / "p", "{broken");
+    Preferences::Open(temp / "p");
+    Preferences::SetInt("b", 1);
+    EXPECT_FALSE(Preferences::HasKey("a"));
+    EXPECT_EQ(Files::Read(temp / "p.unreadable-1"), "{broken");
+}
+
+} // namespace
+} // namespace Fablekit

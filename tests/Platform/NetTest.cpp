@@ -1,0 +1,131 @@
+#include "Platform/Assets/BundleDownload.h"
+#include "Platform/Base/Crypto.h"
+#include "Platform/Storage/Files.h"
+#include "Support/RuntimeTest.h"
+
+#include <httplib.h>
+#include <zip.h>
+
+namespace Fablekit {
+namespace {
+
+using namespace testing;
+
+/// A listening socket that answers nothing.
+struct MuteServer {
+    MuteServer() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        auto* const generic = reinterpret_cast<sockaddr*>(&address);
+        EXPECT_EQ(bind(listener, generic, size) + listen(listener, 8) + getsockname(listener, generic, &size), 0);
+        url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+    }
+    ~MuteServer() { close(listener); }
+
+    int listener = socket(AF_INET, SOCK_STREAM, 0);
+    std::string url;
+};
+
+class Net : public RuntimeTest {
+protected:
+    Net() {
+        const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
+            requests.push_back(request);
+            response.status = request.path == "/missing" ? 404 : 200;
+            response.set_content(body, "application/octet-stream");
+        };
+        server.Get(".*", answer).Post(".*", answer);
+        url = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+        thread = std::thread([this] { server.listen_after_bind(); });
+    }
+    ~Net() override {
+        server.stop();
+        thread.join();
+    }
+
+    template <class Operation> Operation Finish(Operation operation) {
+        EXPECT_TRUE(driver.WaitUntil([&] { return operation.IsDone(); }, 1));
+        return operation;
+    }
+
+    std::string Zip(const std::string& entry, const std::string& content) {
+        zip_t* archive = zip_open((temp / "made.zip").c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+        zip_file_add(archive, entry.c_str(), zip_source_buffer(archive, content.data(), content.size(), 0), 0);
+        zip_close(archive);
+        return Files::Read(temp / "made.zip");
+    }
+
+    httplib::Server server;
+    std::thread thread;
+    std::string url;
+    std::string body = "reply";
+    std::vector<httplib::Request> requests;
+};
+
+TEST_F(Net, SendsFormsAndJsonAndReportsErrors) {
+    EXPECT_EQ(Finish(HttpRequest::PostForm(url, {{"b", "x y&я"}, {"a", ""}}, {{"device-id", "d"}})).Body(), "reply");
+    EXPECT_TRUE(Finish(HttpRequest::PostForm(url, {})).Succeeded());
+    EXPECT_TRUE(Finish(HttpRequest::PostJson(url, std::string(100'000, '1'))).Succeeded());
+    EXPECT_EQ(Finish(HttpRequest::Get(url + "/missing")).Error(), "HTTP/1.1 404 Not Found");
+    EXPECT_FALSE(Finish(HttpRequest::Get(url, {{"user-id", "a\r\nadmin: 1"}})).Succeeded());
+    EXPECT_FALSE(Finish(HttpRequest::Get("file:///etc/passwd")).Succeeded());
+    ASSERT_EQ(requests.size(), 4u);
+    EXPECT_EQ(requests[0].body, "b=x%20y%26%D1%8F&a=");
+    EXPECT_EQ(requests[0].get_header_value("device-id"), "d");
+    EXPECT_EQ(requests[2].body.size(), 100'000u);
+}
+
+TEST_F(Net, ServesABundleFromTheCacheOnlyWhileItsBytesMatchItsHash) {
+    const std::string bundle = Zip("config.json", "{}");
+    const std::string hash = Crypto::Md5Hex(bundle);
+    const auto download = [&] { return Finish(BundleDownload(url, "../../escape", hash)); };
+    body = bundle.substr(0, 40);
+    EXPECT_NE(download().Error(), "");
+    body = bundle;
+    EXPECT_EQ(download().Bundle().LoadAsset<TextAsset>("config").Text(), "{}");
+    EXPECT_TRUE(download().Bundle());
+    EXPECT_EQ(requests.size(), 2u);
+
+    const std::string cached = temp / ("data/bundles/" + Crypto::Md5Hex("../../escape") + "/" + hash);
+    Files::Write(cached, Zip("config.json", "[]"));
+    EXPECT_EQ(download().Bundle().LoadAsset<TextAsset>("config").Text(), "{}");
+    EXPECT_NE(Finish(BundleDownload(url, "name", "../../hash")).Error(), "");
+    EXPECT_EQ(requests.size(), 3u);
+    BundleDownload::ClearOtherCachedVersions("../../escape", std::string(32, '0'));
+    EXPECT_FALSE(Files::FileExists(cached));
+}
+
+using BrokenNet = RuntimeTest;
+
+TEST_F(BrokenNet, ASilentConnectionEndsAfterThirtySeconds) {
+    const MuteServer server;
+    driver.RequestGrace = 0;
+    const auto request = HttpRequest::Get(server.url);
+    driver.Wait(29.9);
+    EXPECT_FALSE(request.IsDone());
+    driver.Wait(0.2);
+    EXPECT_EQ(request.Error(), "Request timeout");
+}
+
+TEST_F(BrokenNet, APostWhoseReplyIsLostIsNotSentAgain) {
+    const MuteServer server;
+    std::atomic<int> arrived = 0;
+    std::thread dropper([&] {
+        for (int connection; (connection = accept(server.listener, nullptr, nullptr)) >= 0; close(connection)) {
+            std::string received;
+            for (char byte; !received.ends_with("id=1") && read(connection, &byte, 1) == 1;)
+                received += byte;
+            arrived += received.ends_with("id=1");
+        }
+    });
+    const auto request = HttpRequest::PostForm(server.url, {{"id", "1"}});
+    driver.Wait(0.1);
+    shutdown(server.listener, SHUT_RDWR);
+    dropper.join();
+    EXPECT_TRUE(request.IsDone());
+    EXPECT_NE(request.Error(), "");
+    EXPECT_EQ(arrived, 1);
+}
+
+} // namespace
+} // namespace Fablekit
