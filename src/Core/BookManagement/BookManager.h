@@ -1,16 +1,14 @@
 #pragma once
 
-#include "Core/Base/BookState.h"
 #include "Core/Base/CustomizeType.h"
 #include "Core/Configuration/Entities/ChapterConfig.h"
 #include "Core/Tasks/TaskType.h"
-#include "Platform/Assets/Assets.h"
 #include "Platform/Base/Event.h"
+#include "VemraSDK/Character/CharacterPreset.h"
 #include "VemraSDK/Generic/Singletons.h"
+#include "VemraSDK/Player/PlayerTypes.h"
 
 namespace Fablekit {
-
-class CharacterPreset;
 
 /// The story engine's runtime. It opens a book at a chapter, runs the chapter's tasks, keeps the reading position
 /// in a working copy of the book's save, and answers the story scene's questions about the running book.
@@ -23,7 +21,7 @@ public:
     std::string Narrator;
     std::string Tutorial;
     TaskType PreviousTaskType{};
-    std::shared_ptr<CharacterPreset> CurrentCharacterPreset;
+    CharacterPreset CurrentCharacterPreset;
 
     // Opening and closing
 
@@ -70,8 +68,8 @@ public:
     void SetHeroName(const std::string& heroName);
     /// Puts the hero's name, as plain text, in place of every "PLAYER_NAME" of a rich text.
     std::string WithHeroName(const std::string& text) const;
-    std::shared_ptr<CharacterPreset> GetCharacterPreset(const std::string& id) const;
-    void SetCharacterPreset(std::shared_ptr<CharacterPreset> preset) { CurrentCharacterPreset = std::move(preset); }
+    CharacterPreset GetCharacterPreset(const std::string& id) const;
+    void SetCharacterPreset(CharacterPreset preset) { CurrentCharacterPreset = std::move(preset); }
 
     // The wardrobe
 
