@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+namespace Fablekit {
+
+class TextAsset;
+
+/// One key-to-text table in the current language. A table that is missing or unreadable gives way to the English one.
+class LocalizationManager {
+public:
+    std::unordered_map<std::string, std::string> Localization;
+
+    /// Loads a table of the bundle "localization", by its name without the language: "ui_localization".
+    void Init(const std::string& genericPath);
+    /// Loads a table of a book's own bundle.
+    void InitBookLocalization(const std::string& bookName, const std::string& genericPath);
+
+    /// Absent, with a warning, when the table lacks the key.
+    std::optional<std::string> GetLocaledText(const std::string& key) const;
+
+private:
+    void Load(const TextAsset& table, const std::string& genericPath, const std::string& crashLine);
+};
+
+} // namespace Fablekit

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "Platform/Assets/AssetBundle.h"
+#include "VemraSDK/BooksBundlesSystem/BundleTypes.h"
+#include "VemraSDK/BooksBundlesSystem/BundlesList.h"
+#include "VemraSDK/Generic/Singletons.h"
+
+#include <deque>
+
+namespace Fablekit {
+
+class ICoroutineRunner;
+struct GameConfiguration;
+
+/// The one downloader of content. A request checks the content version, fetches the bundle list when that has changed,
+/// and loads its bundles one after another; they then stay loaded for the run. Requests wait their turn, and each
+/// ends in exactly one call, of completion or of failure.
+class BundlesManager : public GenericMBSingletone<BundlesManager> {
+public:
+    using ErrorAction = std::function<void(BundlesError)>;
+    /// From 0 to 1.
+    using ProgressAction = std::function<void(float)>;
+
+    void Construct(std::shared_ptr<const GameConfiguration> gameConfiguration,
+                   std::shared_ptr<ICoroutineRunner> coroutineRunner);
+
+    /// Reads the bundle list into `BundlesList` and loads the catalogue and the game configuration.
+    /// Both requests throw without an error callback.
+    void ConfigRequest(Action bundlesLoaded, ErrorAction bundlesLoadingError, ProgressAction updateLoading = {});
+    void BundlesRequest(BundleType type, std::vector<BundleData> bundles, Action bundlesLoaded,
+                        ErrorAction bundlesLoadingError, ProgressAction updateLoading = {});
+
+    /// Empty until a `ConfigRequest` has read it.
+    const Fablekit::BundlesList& BundlesList() const { return _bundlesList; }
+    std::vector<BundleData> GetNotLoadedBundles(const std::vector<BundleData>& bundles) const;
+
+    int LoadedAssetsCounter() const { return _loadedAssetsCounter; }
+    int RequestedAssetsCounter() const { return _requestedAssetsCounter; }
+    bool IsLoadActive() const { return _isLoadActive; }
+
+    /// The first `T` of a loaded bundle.
+    template <class T> T GetAssetFromCache(const std::string& bundleName) const {
+        const BundleInfo* info = _assetBundles.Find(bundleName);
+        if (!info)
+            return {};
+        const std::vector<T> assets = info->Bundle.LoadAllAssets<T>();
+        if (!assets.empty())
+            return assets.front();
+        Log::Error("[BundleManager] Failed to load bundle " + bundleName + "\nIt holds no " + TypeName<T>());
+        return {};
+    }
+
+    template <class T>
+    T GetAssetFromCache(const std::string& bundleName, const std::string& assetFullName, bool ignoreNullRef) const {
+        const BundleInfo* info = _assetBundles.Find(bundleName);
+        if (!info)
+            return {};
+        const T asset = info->Bundle.LoadAsset<T>(assetFullName);
+        if (!asset && !ignoreNullRef && !info->Bundle.Contains(assetFullName))
+            Log::Error(Format("[BundleManager] Bundle {0} doesn't contains asset {1} with type {2}", bundleName,
+                              assetFullName, TypeName<T>()));
+        return asset;
+    }
+
+protected:
+    void OnAwakeAction() override { Object().KeepAcrossScenes(); }
+    void Inject(const Container& container) override;
+
+private:
+    struct BundleInfo {
+        BundleType Type;
+        AssetBundle Bundle;
+    };
+
+    struct Request {
+        BundleType Type;
+        /// Absent for the start-up request, which takes them from the list that it reads.
+        std::optional<std::vector<BundleData>> Bundles;
+        Action Loaded;
+        ErrorAction Failed;
+        ProgressAction Progressed;
+    };
+
+    void Enqueue(Request request);
+    Routine ServeRequests();
+    Routine Serve(const Request& request);
+    Routine CheckVersion();
+    Routine UpdateBundlesList();
+    void ReadDeviceCopy();
+    void StoreVersion(int version);
+    Routine LoadBatch(const Request& request, std::vector<BundleData> bundles);
+    Routine LoadBundle(const Request& request, BundleData entry);
+    void ReportProgress(const Request& request, float ofCurrentBundle) const;
+    std::string PlatformUrl(const std::string& path) const;
+
+    std::shared_ptr<const GameConfiguration> _gameConfiguration;
+    std::shared_ptr<ICoroutineRunner> _coroutineRunner;
+    std::string _bundlesListDevicePath;
+    int _currentBundlesListVersion = -1;
+    int _actualVersion = -100;
+    /// Set when the device copy is of no use, whatever version it is stored under.
+    bool _isDeviceCopyBroken = false;
+    /// The first is the one being served.
+    std::deque<Request> _requests;
+    OrderedMap<BundleInfo> _assetBundles;
+    Fablekit::BundlesList _bundlesList;
+    int _loadedAssetsCounter = 0;
+    int _requestedAssetsCounter = 0;
+    bool _isLoadActive = false;
+};
+
+} // namespace Fablekit

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "Platform/Runtime/Template.h"
+#include "VemraSDK/Generic/Singletons.h"
+
+#include <map>
+
+namespace Fablekit {
+
+class BaseWindow;
+class BookInfoView;
+class BookPreloader;
+class BooksOpeningProgressWindow;
+class BookWindow;
+class CurrencyBottomWindow;
+class DeleteAccountPopup;
+class GirlWindow;
+class MediaMessagesWindow;
+class MenuWindow;
+class MessagesWindow;
+class MinistoriesPopupWindow;
+class PhotoWindow;
+class PopupsWindowContainer;
+class PreloaderWindow;
+class RewardWindow;
+class SettingsWindow;
+class SlotWindow;
+class WardrobeWindow;
+class WebRequestLoader;
+
+/// Owns the main scene's windows, each made from its template on first use and kept, and moves the app between the
+/// library, a book and the windows around them.
+class GUIController : public GenericMBSingletone<GUIController> {
+public:
+    void Construct(Ref<PreloaderWindow> mainPreloader, Ref<Fablekit::MessagesWindow> messagesWindow);
+
+    Ref<PreloaderWindow> MainPreloader() const { return _mainPreloader; }
+    Ref<Fablekit::MessagesWindow> MessagesWindow() const { return _messagesWindow; }
+    Ref<Fablekit::BookPreloader> BookPreloader();
+    Ref<Fablekit::BookWindow> BookWindow();
+    Ref<Fablekit::MenuWindow> MenuWindow();
+    Ref<Fablekit::WebRequestLoader> WebRequestLoader();
+    Ref<Fablekit::RewardWindow> RewardWindow();
+    Ref<Fablekit::WardrobeWindow> WardrobeWindow();
+    Ref<CurrencyBottomWindow> CurrencyWindow();
+    Ref<Fablekit::MediaMessagesWindow> MediaMessagesWindow();
+    Ref<Fablekit::SlotWindow> SlotWindow();
+    Ref<PopupsWindowContainer> PopupsWindow();
+    Ref<BooksOpeningProgressWindow> MediumBooksProgressWindow();
+    Ref<BooksOpeningProgressWindow> AllBooksProgressWindow();
+    Ref<Fablekit::GirlWindow> GirlWindow();
+    Ref<Fablekit::PhotoWindow> PhotoWindow();
+    Ref<Fablekit::DeleteAccountPopup> DeleteAccountPopup();
+
+    bool WardrobeEnabled();
+
+    /// Switches the screen to reading.
+    void LoadStory();
+    /// The end of start-up: opens the starter book, the book that was being read, or the library.
+    void LoadUpdatedMenu();
+    void ShowStore() { LoadUpdatedMenu(); }
+    void ShowStoreFromBook();
+    void CloseAllWindows();
+
+    void ShowPopupWindow(bool isFromBook);
+    void ShowCloseBook();
+    void ShowBookInfo(const std::string& bookId);
+    void OpenPhotoView(const std::string& bookId);
+    void OpenPhotoView(const std::string& bookId, Action onWindowCloseEvent);
+    /// Refreshes the profile first; further calls are dropped until the window is up.
+    void ShowSlotWindow(Action onWindowClose);
+    /// Dates do not start from the library, so this has no effect.
+    void ShowGirlWindow(const std::string& /*girlId*/) {}
+    void SettingsClick();
+    void RewardsClick();
+
+    /// Gives every window made so far the texts of the current language.
+    void SetUILocalizations();
+
+    /// Offers the subscriber's pending crystals, if there are any, and then calls `onEnd`.
+    void CheckSubscriptionCrystalReward(Action onEnd);
+    void CheckSubscriptionReward(Action onEnd) { CheckSubscriptionCrystalReward(std::move(onEnd)); }
+
+    /// Keeps every press from the whole screen.
+    void RaycastLock();
+    void RaycastUnlock();
+
+protected:
+    void Bind(Binder& view) override;
+    void Inject(const Container& container) override;
+    void OnStartAction() override;
+
+private:
+    enum class Kind;
+
+    template <class T> Ref<T> GetWindow(Kind kind);
+    Ref<SettingsWindow> SettingsLanguage();
+    Ref<Fablekit::MinistoriesPopupWindow> MinistoriesPopupWindow();
+    Ref<Fablekit::BookInfoView> BookInfoView();
+
+    void StartDefaultBook();
+    void LoadLastBook();
+    void CheckLaunchDate();
+
+    Ref<PreloaderWindow> _mainPreloader;
+    Ref<Fablekit::MessagesWindow> _messagesWindow;
+    std::map<Kind, Template> _templates;
+    std::map<Kind, Ref<BaseWindow>> _loadedWindows;
+    bool _isSlotWindowOpenActive = false;
+};
+
+} // namespace Fablekit
