@@ -29,6 +29,8 @@ public:
             AddBook(id, book);
         for (const auto& [book, asset] : _bookConfigs)
             AddPrices(ReadAsset(book, asset));
+        for (const auto& [book, asset] : _firstChapterConfigs)
+            AddFirstLook(Section(ReadAsset(book, asset), "default"));
         return _catalogue;
     } catch (const std::exception& error) {
         throw std::runtime_error(_file + ": " + error.what());
@@ -57,6 +59,8 @@ private:
         _catalogue.Books.push_back(id);
         bool isFirst = true;
         for (const Json chapters = Section(book, "chapters"); const auto& [chapterId, chapter] : chapters.items()) {
+            if (isFirst && chapter.contains("config"))
+                _firstChapterConfigs.emplace_back(id, chapter.value("config", ""));
             const bool isLast = chapter.value("next_chapter", chapterId) == chapterId;
             _catalogue.Chapters.insert({chapterId,
                                         {.Book = id,
@@ -89,9 +93,17 @@ private:
         _catalogue.Rewards.merge(config.value("rewards", Catalogue::Crystals{}));
     }
 
+    void AddFirstLook(const Json& save) {
+        _catalogue.FirstOutfits.insert(save.value("last_hero_cloth_id", ""));
+        _catalogue.FirstHeads.insert(save.value("last_hero_head_id", ""));
+        _catalogue.FirstOutfits.erase("");
+        _catalogue.FirstHeads.erase("");
+    }
+
     std::string _folder;
     std::string _file;
-    std::vector<std::pair<std::string, std::string>> _bookConfigs;
+    /// Each a bundle and an asset in it.
+    std::vector<std::pair<std::string, std::string>> _bookConfigs, _firstChapterConfigs;
     Catalogue _catalogue;
 };
 

@@ -2,6 +2,8 @@
 
 #include "server/Json.h"
 
+#include <set>
+
 namespace Fablekit::Server {
 
 /// What the rules need to know of the packed content. Ids are shared by all books; the first to name one prices it.
@@ -29,6 +31,8 @@ struct Catalogue {
     std::map<std::string, Chapter> Chapters;
     std::vector<Girl> Girls;
     Crystals Options, Outfits, Heads, Photos, AudioMessages, Rewards;
+    /// What each book's hero wears at its start; every player owns these.
+    std::set<std::string> FirstOutfits, FirstHeads;
 
     /// Errors name the file.
     static Catalogue Load(const std::string& contentFolder);

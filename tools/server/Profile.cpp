@@ -59,6 +59,8 @@ void Register(Call& call) {
 
 void CatchUp(Call& call) {
     Player& player = call.player;
+    player.Outfits.insert(call.catalogue.FirstOutfits.begin(), call.catalogue.FirstOutfits.end());
+    player.Heads.insert(call.catalogue.FirstHeads.begin(), call.catalogue.FirstHeads.end());
     Replenish(player.Keys, player.NextKeys, call.settings.KeyRefill, call.now);
     Replenish(player.Energy, player.NextEnergy, call.settings.EnergyRefill, call.now);
     if (player.QuestEnd <= call.now)
@@ -88,18 +90,19 @@ Json Whole(const Call& call) {
     for (const char* name : UnsentPlayerFields)
         profile.erase(name);
     profile.update(Currencies(call));
-    profile.update({{"user_devices ", Json::array({call.device})},
-                    {"country", settings.Country},
-                    {"language_change_available", 1},
-                    {"tutorial_step", settings.TutorialStep},
-                    {"relationships", Relationships(call)},
-                    {"chapter_cost_crystal", settings.MiniStoryCrystals},
-                    {"subscription_bonus_multiplier", settings.VipMultiplier},
-                    {"roulette_type", settings.RouletteType},
-                    {"roulette_moves", Cipher(settings.CipherSalt, settings.CipherIv).Encrypt(call.player.Moves.dump())},
-                    {"base_energy", settings.EnergyRefill.Limit},
-                    {"jackpot_reward_count", settings.JackpotPieces},
-                    {"jackpot_reward", settings.Jackpot}});
+    profile.update(
+        {{"user_devices ", Json::array({call.device})},
+         {"country", settings.Country},
+         {"language_change_available", 1},
+         {"tutorial_step", settings.TutorialStep},
+         {"relationships", Relationships(call)},
+         {"chapter_cost_crystal", settings.MiniStoryCrystals},
+         {"subscription_bonus_multiplier", settings.VipMultiplier},
+         {"roulette_type", settings.RouletteType},
+         {"roulette_moves", Cipher(settings.CipherSalt, settings.CipherIv).Encrypt(call.player.Moves.dump())},
+         {"base_energy", settings.EnergyRefill.Limit},
+         {"jackpot_reward_count", settings.JackpotPieces},
+         {"jackpot_reward", settings.Jackpot}});
     return {{"player", profile}};
 }
 

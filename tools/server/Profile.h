@@ -7,7 +7,7 @@ namespace Fablekit::Server::Profile {
 
 /// Gives the device an account with the starting balances.
 void Register(Call& call);
-/// Grants the refills that have come due and replaces a quest that has run out.
+/// Grants the books' first looks and the refills that have come due, and replaces a quest that has run out.
 void CatchUp(Call& call);
 
 int PendingVipCrystals(const Call& call);

@@ -1,5 +1,6 @@
 #include "Platform/Runtime/Clock.h"
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 
@@ -8,7 +9,8 @@ namespace {
 
 double gameTime = 0;
 double frameLength = 0;
-std::optional<DateTime> virtualUtc;
+/// 0 while the calendar is the real one.
+std::atomic<int64_t> virtualTicks = 0;
 
 } // namespace
 
@@ -16,8 +18,8 @@ double Time() { return gameTime; }
 float DeltaTime() { return static_cast<float>(frameLength); }
 
 DateTime UtcNow() {
-    if (virtualUtc)
-        return *virtualUtc;
+    if (const int64_t ticks = virtualTicks)
+        return DateTime(ticks);
     using Ticks = std::chrono::duration<int64_t, std::ratio<1, TimeSpan::TicksPerSecond>>;
     const auto sinceEpoch = std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch());
     return DateTime::UnixEpoch() + TimeSpan{sinceEpoch.count()};
@@ -31,7 +33,7 @@ void Advance(double seconds) {
 }
 
 void AdvanceVirtualCalendar(double seconds) {
-    virtualUtc = UtcNow() + TimeSpan{std::llround(seconds * TimeSpan::TicksPerSecond)};
+    virtualTicks = UtcNow().Ticks() + std::llround(seconds * TimeSpan::TicksPerSecond);
 }
 
 } // namespace Fablekit::Clock

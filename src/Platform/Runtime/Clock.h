@@ -11,6 +11,7 @@ constexpr float FixedDeltaTime = 0.02f;
 double Time();
 /// The length of the present frame.
 float DeltaTime();
+/// Unlike the rest, this may be read from any thread.
 DateTime UtcNow();
 /// Local time.
 DateTime Now();
