@@ -1,8 +1,9 @@
 #include "App/Components/Components.h"
-#include "Platform/Runtime/Component.h"
+#include "VemraSDK/Background/ForeGroundController.h"
+#include "VemraSDK/Tasks/RunNextTaskButton.h"
 
 namespace Fablekit {
 
-void RegisterStoryComponents() { ComponentTypes::Register<>(); }
+void RegisterStoryComponents() { ComponentTypes::Register<ForeGroundController, RunNextTaskButton>(); }
 
 } // namespace Fablekit

@@ -10,6 +10,12 @@
 
 namespace Fablekit {
 
+class ITask;
+class LocalizationManager;
+class StoryBuilder;
+struct ChapterScenario;
+struct Part;
+
 /// The story engine's runtime. It opens a book at a chapter, runs the chapter's tasks, keeps the reading position
 /// in a working copy of the book's save, and answers the story scene's questions about the running book.
 class BookManager : public SimpleSingletone<BookManager> {
@@ -44,7 +50,12 @@ public:
 
     /// The one way to go on with the story.
     void RunNextTaskAuto();
-    void ChangeCurrentPart(const std::string& part);
+    /// Wraps the rest of a task that waits. It runs only if the story has neither moved on nor been closed meanwhile,
+    /// and its failure is handled like the task's own.
+    Action Continuation(Action rest);
+    /// Runs the rest of a task after a wait on the story scene.
+    void ContinueAfter(double seconds, Action rest);
+    void ChangeCurrentPart(std::string part);
     /// In reading order; empty while no book is open.
     std::vector<std::string> GetParts() const;
     void CompleteChapter();
@@ -95,8 +106,11 @@ public:
     ChoseOption::Type GetOptionType(const std::string& id) const;
     /// Whether the reader has chosen all of these.
     bool OptionsCheck(const std::vector<std::string>& requaredOptions) const;
-    /// Whether a choice is on the scene and has not had its answer yet.
-    bool IsChoiceOpen() const { return !_offeredOptions.empty(); }
+    /// The story waits until one of these is taken.
+    void OfferOptions(ChoseOptions options) { _offeredOptions = std::move(options); }
+    bool IsOffered(const ChoseOption& option) const;
+    /// Ends the choice, records the answer and runs its task.
+    void TakeOption(const ChoseOption& option);
 
     // Story services
 
@@ -112,9 +126,79 @@ public:
     void OpenGirl(const std::string& girlId);
 
 private:
+    struct TaskChain;
+
+    /// Wraps a callback so that it is dropped once another task has started, or a book was opened or closed.
+    template <class Fn> auto UnlessSuperseded(Fn callback) {
+        return [this, turn = _turn, callback = std::move(callback)](const auto&... arguments) {
+            if (turn == _turn)
+                callback(arguments...);
+        };
+    }
+
+    StorySaveDataEntity& WorkingSave() const;
+
+    void StopReading();
+    void LoadLastSave(const std::string& chapterId);
+    void InitializeSavedDataForBook(bool isFirstLaunch, const Action& actionAfterInit);
+    void CopyStoredSave();
+    void MakeFirstSave();
+    void FollowBookState(const std::string& chapterId);
+    void PreRunChecking(std::string chapterId);
+    void UpdateSave(const std::string& chapterId);
+    void LoadChapterBundles(const std::string& chapterId, const char* step, const Action& loaded, const Action& retry);
+    void BundleLoaded(const std::string& chapterId, const Action& retry);
+    void SetLocalizationManager();
+    void SetStoryConfiguration(const std::string& chapterId);
+    void SetScenario(const std::string& chapterId);
+    void SetUI();
+    void InitializeBookAndRun();
+    void CheckChapterWasReseted();
+    void CheckLastStep();
+    void RefreshProfileAndRun();
+    void ShowBook();
+
+    void RunTask();
+    void RunInChain(const Action& step);
+    void FinishChain(const TaskChain& chain);
+    void ProcessTask();
+    void ExecuteNextTask();
+    bool TryTaskStep(const Action& step);
+    void FixBackgroundTask();
+    void TrySafe(const ITask& task, bool needsServerSave);
+    void ChangeToNextPart();
+    void EnterPart(const std::string& part);
+    void ChapterWasCompleted();
+    void EnsureStoredSave();
+    ITask* CurrentTask() const;
+    int CurrentPartIndex() const;
+    void SendTaskError(int stepIndex, TaskType type, const char* text) const;
+    void SendCurrentTaskError(const char* text) const;
+
+    void UpdateStylesIfStale(const std::string& asker);
+    int GetHeadCost(const std::string& id) const { return StoryConfiguration.Heads.ValueOr(id); }
+    int GetClothCost(const std::string& id) const { return StoryConfiguration.Clothes.ValueOr(id); }
+    int GetListedCost(const std::string& customizeId, CustomizeType customizeType) const;
+    void RewardHandler(UnlockStatus status, int crystals);
+
     std::shared_ptr<StorySaveDataEntity> _savedDataForBook;
+    std::shared_ptr<StoryBuilder> _storyBuilder;
+    std::shared_ptr<LocalizationManager> _localizationManager;
+    std::shared_ptr<ChapterScenario> _currentChapterScenario;
+    /// Points into the scenario.
+    Part* _currentPart = nullptr;
+    /// True from a book's first screen until its chapter ends.
+    bool _isReading = false;
+    unsigned _turn = 0;
+    std::shared_ptr<TaskChain> _chain;
     ChoseOptions _offeredOptions;
     std::string _debugString = "not loaded";
+
+    ItemSets _filteredOutfitsStyles;
+    ItemSets _filteredHairsStyles;
+    /// The part for which the two were filtered.
+    std::optional<std::string> _previousLevelAvailability;
+    Sprite _wardrobeBackground;
 };
 
 } // namespace Fablekit

@@ -75,6 +75,12 @@ public:
 
     bool Contains(const std::string& key) const { return _places.contains(key); }
 
+    /// The key's place in the order; -1 when it is not there.
+    int IndexOf(const std::string& key) const {
+        const auto place = _places.find(key);
+        return place == _places.end() ? -1 : static_cast<int>(place->second);
+    }
+
     std::vector<std::string> Keys() const {
         std::vector<std::string> keys;
         for (const auto& entry : _entries)

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Core/Configuration/Entities/ChapterConfig.h"
+#include "Core/Configuration/Entities/ChapterScenario.h"
+
+namespace Fablekit {
+
+class ITaskBuilder;
+class JsonNode;
+class TextAsset;
+struct InfoChapter;
+
+/// Builds a chapter's scenario and configuration from their text assets. A missing or malformed file throws.
+class StoryBuilder {
+public:
+    explicit StoryBuilder(std::shared_ptr<ITaskBuilder> taskBuilder) : _taskBuilder(std::move(taskBuilder)) {}
+
+    /// These two read the running book's bundle.
+    ChapterScenario CreateScenario(const std::string& path) const;
+    ChapterConfig CreateConfiguration(const InfoChapter& infoChapter) const;
+
+    ChapterScenario CreateScenario(const TextAsset& file) const;
+    ChapterScenario MakeChapterScenario(const JsonNode& json) const;
+
+private:
+    Part MakePart(const JsonNode& json) const;
+
+    std::shared_ptr<ITaskBuilder> _taskBuilder;
+};
+
+} // namespace Fablekit

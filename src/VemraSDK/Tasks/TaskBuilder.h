@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Core/Tasks/ITaskBuilder.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace Fablekit {
+
+/// Builds the story's tasks, with the tasks nested in them, and localises their texts.
+class TaskBuilder final : public ITaskBuilder {
+public:
+    using TextLookup = std::function<std::optional<std::string>(const std::string& key)>;
+
+    explicit TaskBuilder(TextLookup texts) : _texts(std::move(texts)) {}
+
+    /// A task object that cannot be built is logged, and an empty task takes its place.
+    std::shared_ptr<ITask> MakeTask(const JsonNode& json, const TaskBase* parenTask) override;
+
+    std::optional<std::string> Localize(const std::string& key) const { return _texts(key); }
+
+private:
+    TextLookup _texts;
+};
+
+} // namespace Fablekit
