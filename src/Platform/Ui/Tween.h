@@ -5,7 +5,7 @@
 
 namespace Fablekit {
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InOutSine, InBack, OutBack };
+enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InOutSine, InBack, OutBack, InExpo };
 enum class LoopType { Restart, Yoyo };
 
 struct TweenState;

@@ -1,6 +1,9 @@
 #include "VemraSDK/Slots/SlotHelper.h"
 
+#include "Core/Tools/VemraLogger.h"
 #include "Platform/Base/Random.h"
+#include "VemraSDK/Localization/LibraryUILocalization.h"
+#include "VemraSDK/Slots/SlotResultKind.h"
 
 #include <algorithm>
 
@@ -29,6 +32,9 @@ constexpr auto ServerRewardNames = std::to_array<EnumName<CurrencyType>>({
     {CurrencyType::crystals, "crystal"},
     {CurrencyType::box, "box"},
 });
+
+/// In the order of `CurrencyType`.
+constexpr std::array ResultLineKeys{"", "slot_result_score_bucks", "slot_result_energy", "slot_result_jackpot", "slot_result_box", "slot_result_crystals", "slot_result_keys", "slot_result_vip"};
 
 template <class Enum, size_t Size>
 Enum ValueNamed(const std::array<EnumName<Enum>, Size>& table, std::string_view name) {
@@ -63,6 +69,16 @@ std::vector<SlotChipType> SlotHelper::GetRandomUniqueChips(int rouletteType, int
     while (std::ssize(chips) < count)
         chips.push_back(GetRandomChip(rouletteType, chips));
     return chips;
+}
+
+std::string SlotHelper::GetLocaledRewardByResultType(SlotRouletteResultType resultType, int reward) {
+    if (!SlotResultKind::IsKnown(resultType))
+        VemraLogger::LogWarning(Format("Localed reward for {0} not exist", NameOf(resultType)));
+    const CurrencyType currency = SlotResultKind::Of(resultType).Currency;
+    if (currency == CurrencyType::none)
+        return {};
+    const std::string line = UiText(ResultLineKeys.at(static_cast<size_t>(currency)));
+    return currency == CurrencyType::box || currency == CurrencyType::vip ? line : Format(line, reward);
 }
 
 } // namespace Fablekit
