@@ -3,7 +3,6 @@
 #include "Platform/Outside/OutsideServices.h"
 #include "VemraSDK/BookAnalytics/AnalyticsHelper.h"
 #include "VemraSDK/Initialization/GameManager.h"
-#include "VemraSDK/Localization/LibraryUILocalization.h"
 #include "VemraSDK/Network/DataProvider/GameServerDataProvider.h"
 #include "VemraSDK/Player/Parsers/PlayerParser.h"
 #include "VemraSDK/Player/PlayerManager.h"
@@ -94,11 +93,7 @@ void HideSlotWindow() { GUIController::Instance()->SlotWindow()->Hide(); }
 void ShowNetworkError(Action onRetry) {
     const auto gui = GUIController::Instance();
     gui->MainPreloader()->Show();
-    gui->MessagesWindow()->ErrorMessage_Setup(UiText("network_error"), UiText("network_error_text"), UiText("retry"), [gui, onRetry] {
-        gui->MessagesWindow()->ErrorMessage_Close();
-        onRetry();
-    });
-    gui->MessagesWindow()->ErrorMessage_Open();
+    gui->MessagesWindow()->ShowNetworkError("retry", std::move(onRetry));
 }
 
 void ShowJackpotError();

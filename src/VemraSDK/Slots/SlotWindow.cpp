@@ -175,11 +175,7 @@ void SlotWindow::ReloadProfile() {
 /// The server refills energy only once it has heard that the energy was spent.
 Routine SlotWindow::ReloadProfileAfterSpin() {
     co_await Until([this] { return !_isSpinActive; });
-    Machine().SendResult(WhileOpen([this] {
-        if (Player().Energy <= 0 && Player().NextEnergyUpdate > Clock::UtcNow() && !PlayerManager::Instance()->IsAdsRoulette())
-            return UpdateEnergyView();
-        GameManager::Instance()->PlayerUpdateData(UpdateViewLater());
-    }));
+    Machine().SendResult(WhileOpen([this] { GameManager::Instance()->PlayerUpdateData(UpdateViewLater()); }));
 }
 
 void SlotWindow::GUIAction_RewardButtonClick() { GUIController::Instance()->RewardWindow()->Show(UpdateViewLater()); }

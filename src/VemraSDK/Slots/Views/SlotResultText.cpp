@@ -21,18 +21,17 @@ void SlotResultText::ShowResult(const std::string& text) {
     _text.SetText(text);
     _text.SetAnchoredPosition(_hiddenPosition);
     _text.SetAlpha(0);
+    Tweens::Kill(_text);
     Slide(0, {}, 1);
 }
 
 void SlotResultText::Hide(bool withInterval) {
-    // An automatic spin sets off while the line of the one before is still coming in.
-    _motion.Complete();
-    Slide(withInterval ? HideInterval : 0, _closedPosition, 0);
+    _leaving.Kill();
+    _leaving = Slide(withInterval ? HideInterval : 0, _closedPosition, 0);
 }
 
-void SlotResultText::Slide(float delay, Vector2 position, float alpha) {
-    _motion.Kill();
-    _motion = Sequence(_text).AppendInterval(delay).Append(Tweens::Move(_text, position, MoveSeconds)).Join(Tweens::Fade(_text, alpha, FadeSeconds));
+Tween SlotResultText::Slide(float delay, Vector2 position, float alpha) const {
+    return Sequence(_text).AppendInterval(delay).Append(Tweens::Move(_text, position, MoveSeconds)).Join(Tweens::Fade(_text, alpha, FadeSeconds));
 }
 
 } // namespace Fablekit

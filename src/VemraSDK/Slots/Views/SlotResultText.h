@@ -15,12 +15,12 @@ protected:
     void Bind(Binder& view) override;
 
 private:
-    void Slide(float delay, Vector2 position, float alpha);
+    Tween Slide(float delay, Vector2 position, float alpha) const;
 
     Text _text;
     Vector2 _hiddenPosition{0, -90};
     Vector2 _closedPosition{0, 90};
-    Tween _motion;
+    Tween _leaving;
 };
 
 } // namespace Fablekit
