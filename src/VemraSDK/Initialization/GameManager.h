@@ -3,6 +3,7 @@
 #include "VemraSDK/Configuration/ConfigurationAssets.h"
 #include "VemraSDK/Configuration/GameConfig.h"
 #include "VemraSDK/Generic/Singletons.h"
+#include "VemraSDK/Slots/SlotTypes.h"
 
 namespace Fablekit {
 
@@ -71,7 +72,7 @@ public:
 
     static bool IsTrackingAllowed() { return true; }
     static bool IsNeedAskIDFA() { return false; }
-    static std::vector<int> GetRouletteResultInfo(int /*rouletteType*/) { return {}; }
+    static std::vector<RouletteResultInfo> GetRouletteResultInfo(int /*rouletteType*/) { return {}; }
 
 protected:
     void Inject(const Container& container) override;

@@ -30,6 +30,8 @@ public:
     Event<int> onPlayerEnergyUpdate;
     /// The balances were replaced by the server's.
     Event<> onPlayerCurrencySilentUpdate;
+    /// The whole profile has been replaced by the server's.
+    Event<> onPlayerProfileRead;
     Event<> PhotoWasBought;
     Event<> PhotoWasDiscovered;
     Event<> AudioMessageWasBought;
