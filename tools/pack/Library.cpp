@@ -1,0 +1,176 @@
+#include "Library.h"
+
+#include "Bundle.h"
+#include "StoryCheck.h"
+
+#include <algorithm>
+#include <set>
+
+namespace Fablekit::Pack {
+namespace {
+
+constexpr int GirlPortraitCount = 3;
+
+/// The catalogue may put folders before the name of a book's text asset.
+std::string JsonEntry(const std::string& path) { return Path(path).filename().string() + ".json"; }
+
+bool StaysInside(const Path& name) {
+    return name.is_relative() && name.has_filename() &&
+           std::ranges::none_of(name, [](const Path& step) { return step == ".." || step == "."; });
+}
+
+/// The assets that a book's configuration names by path.
+std::set<std::string> AssetPaths(const Json& config) {
+    std::set<std::string> paths{config.value("wardrobe_background", "")};
+    for (const char* table : {"backgrounds", "images", "wardrobe_backgrounds_for_parts"})
+        for (const Json& path : Optional(config, table))
+            paths.insert(path.get<std::string>());
+    for (const Json& actor : Optional(config, "actors"))
+        paths.insert(actor.value("character_preset", ""));
+    paths.erase("");
+    return paths;
+}
+
+std::set<std::string> GirlPicturePaths(const Json& book) {
+    std::set<std::string> paths;
+    for (const Json& icon : Optional(book, "girls_icons"))
+        paths.insert(icon.get<std::string>());
+    for (const Json& girl : Optional(book, "girls")) {
+        paths.insert(girl.at("background_path").get<std::string>());
+        for (int portrait = 0; portrait < GirlPortraitCount; ++portrait)
+            paths.insert(girl.at("avatar_path").get<std::string>() + "_" + std::to_string(portrait));
+    }
+    return paths;
+}
+
+class Packer {
+public:
+    Packer(const Path& source, Rasteriser& rasteriser)
+        : _source(source), _catalogueFile(source / "stories_list.json"), _rasteriser(rasteriser) {}
+
+    Library Run() && {
+        const Json catalogue = ReadObject(_catalogueFile);
+        Json& list = _library.list;
+        list["config"] = Seal("config", Gather(_source / "config.json"));
+        list["stories_list"] = Seal("stories_list", Gather(_catalogueFile));
+        list["localization"].push_back(Seal("localization", Gather(_source / "localization")));
+        list["atlases"].push_back(PackCovers(catalogue));
+        for (const auto& book : catalogue.items())
+            Reading(_catalogueFile, [&] { PackBook(book.key(), book.value()); });
+        return std::move(_library);
+    }
+
+private:
+    Bundle Gather(const Path& source) {
+        Bundle bundle(_rasteriser);
+        bundle.Add(source);
+        bundle.CheckPresets();
+        return bundle;
+    }
+
+    /// Puts the bundle into the library, and answers its entry for the list.
+    Json Seal(const std::string& path, const Bundle& bundle) {
+        const std::string name = LowerCase(path);
+        const auto [place, added] = _library.bundles.try_emplace(name, bundle.Zip());
+        if (!added)
+            throw FileError(_source / path, "another bundle has the name \"" + name + "\"");
+        return {{"bundle", name}, {"hash", Md5(place->second)}, {"size", place->second.size()}};
+    }
+
+    /// The app looks for an asset that is named by path in the bundle of that name.
+    Json PackAsset(const std::string& path, const Path& wantedBy) {
+        if (!_assets.contains(path))
+            _assets[path] = Seal(path, Gather(FindAsset(path, wantedBy)));
+        return _assets[path];
+    }
+
+    Path FindAsset(const std::string& path, const Path& wantedBy) const {
+        if (!StaysInside(path))
+            throw FileError(wantedBy, "\"" + path + "\" is not a path inside the source folder");
+        for (const char* ending : {".svg", ".png", ".jpg", ""})
+            if (const Path source = _source / (path + ending); exists(source))
+                return source;
+        throw FileError(wantedBy, "needs \"" + path + "\", which is missing");
+    }
+
+    Json PackCovers(const Json& catalogue) {
+        Bundle bundle(_rasteriser);
+        Json index = Json::object();
+        for (const auto& book : catalogue.items()) {
+            const std::string& id = book.key();
+            if (!StaysInside(id) || Path(id).has_parent_path())
+                throw FileError(_catalogueFile, "\"" + id + "\" cannot be a book's id");
+            const Path folder = _source / "covers" / id;
+            index[id] = bundle.AddAtlas(id, folder);
+            for (const char* kind : {"_banner", "_banner_chapter", "_info_icon", "_info_icon_chapter", "_preloader"})
+                RequireSprite(bundle, id, folder / (id + kind));
+        }
+        bundle.AddJson("atlases_items", index);
+        return Seal("atlases", bundle);
+    }
+
+    static void RequireSprite(const Bundle& bundle, const std::string& atlas, const Path& picture) {
+        if (!bundle.HasSprite(atlas + ".atlas/" + picture.filename().string()))
+            throw FileError(picture, "the picture is missing");
+    }
+
+    void PackPhotos(const std::string& id, const Json& book) {
+        const Path folder = _source / "photos" / id;
+        Bundle bundle(_rasteriser);
+        const std::vector<std::string> photos = bundle.AddAtlas(id, folder);
+        for (const auto& photo : Optional(book, "photos").items())
+            RequireSprite(bundle, id, folder / photo.key());
+        if (photos.empty())
+            return;
+        bundle.AddJson(id, {{id, photos}});
+        _library.list["photos"].push_back(Seal("photos/" + id, bundle));
+    }
+
+    void PackBook(const std::string& id, const Json& book) {
+        PackPhotos(id, book);
+        // The girls are shown outside their book, so their pictures come with what is loaded at the start.
+        for (const std::string& path : GirlPicturePaths(book))
+            _library.list["atlases"].push_back(PackAsset(path, _catalogueFile));
+
+        const Json& chapters = Optional(book, "chapters");
+        if (chapters.empty())
+            return;
+        const Bundle bundle = Gather(_source / "books" / id);
+        const Json sealed = Seal(id, bundle);
+        for (const auto& chapter : chapters.items()) {
+            Json bundles = PackChapter(book, chapter.value(), bundle);
+            bundles.insert(bundles.begin(), sealed);
+            _library.list["books"][id]["chapters"].push_back({{"chapter_id", chapter.key()}, {"bundles", bundles}});
+        }
+    }
+
+    /// Answers the bundles that the chapter needs besides its book's.
+    Json PackChapter(const Json& book, const Json& chapter, const Bundle& bundle) {
+        const auto file = [&](const std::string& path) { return bundle.SourceOf(JsonEntry(path), _catalogueFile); };
+        file(chapter.at("config"));
+        file("character_items");
+        ChapterFiles files{.scenario = file(chapter.at("scenario")), .bookConfig = file(chapter.at("book_config"))};
+        for (const Json& language : Optional(chapter, "available_localizations"))
+            files.texts.push_back(file("localization_" + language.get<std::string>()));
+        CheckStory(files, book, bundle);
+
+        Json bundles = Json::array();
+        const Path& config = files.bookConfig;
+        for (const std::string& path : Reading(config, [&] { return AssetPaths(ReadObject(config)); }))
+            bundles.push_back(PackAsset(path, config));
+        return bundles;
+    }
+
+    Path _source;
+    Path _catalogueFile;
+    Rasteriser& _rasteriser;
+    Library _library;
+    /// The list entries of the assets packed so far, which books may share.
+    std::map<std::string, Json> _assets;
+};
+
+} // namespace
+
+Library PackLibrary(const Path& source, Rasteriser& rasteriser) { return Packer(source, rasteriser).Run(); }
+
+} // namespace Fablekit::Pack

@@ -1,0 +1,60 @@
+#include "Source.h"
+
+#include <QCryptographicHash>
+#include <QString>
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace Fablekit::Pack {
+
+std::string ReadFile(const Path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream || !is_regular_file(file))
+        throw FileError(file, "the file is missing or cannot be read");
+    std::ostringstream bytes;
+    bytes << stream.rdbuf();
+    return std::move(bytes).str();
+}
+
+void WriteFile(const Path& file, const std::string& bytes) {
+    create_directories(file.parent_path());
+    const Path unfinished = Path(file) += ".part";
+    std::ofstream stream(unfinished, std::ios::binary);
+    stream << bytes;
+    stream.close();
+    if (!stream)
+        throw FileError(file, "the file cannot be written");
+    std::filesystem::rename(unfinished, file);
+}
+
+Json ReadObject(const Path& file) {
+    Json json = Reading(file, [&] { return Json::parse(ReadFile(file)); });
+    if (!json.is_object())
+        throw FileError(file, "a JSON object is expected");
+    return json;
+}
+
+std::vector<Path> Children(const Path& folder) {
+    std::vector<Path> children;
+    if (is_directory(folder))
+        for (const auto& child : std::filesystem::directory_iterator(folder))
+            if (!child.path().filename().string().starts_with('.'))
+                children.push_back(child.path());
+    std::ranges::sort(children);
+    return children;
+}
+
+std::string Md5(const std::string& bytes) {
+    return QCryptographicHash::hash(QByteArrayView(bytes), QCryptographicHash::Md5).toHex().toStdString();
+}
+
+std::string LowerCase(const std::string& name) { return QString::fromStdString(name).toLower().toStdString(); }
+
+const Json& Optional(const Json& object, const std::string& key) {
+    static const Json none;
+    const auto member = object.find(key);
+    return member == object.end() ? none : *member;
+}
+
+} // namespace Fablekit::Pack

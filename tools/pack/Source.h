@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Fablekit::Pack {
+
+using Path = std::filesystem::path;
+/// Keeps the order of a file's keys, which is the order of books, chapters and parts.
+using Json = nlohmann::ordered_json;
+
+/// A problem that is told together with the file to look at.
+class FileError : public std::runtime_error {
+public:
+    FileError(const Path& file, const std::string& problem) : std::runtime_error(file.string() + ": " + problem) {}
+};
+
+std::string ReadFile(const Path& file);
+void WriteFile(const Path& file, const std::string& bytes);
+/// Throws unless the file holds a JSON object.
+Json ReadObject(const Path& file);
+/// A folder's children in the order of their names, without the hidden ones. Empty when there is no such folder.
+std::vector<Path> Children(const Path& folder);
+/// In hexadecimal digits.
+std::string Md5(const std::string& bytes);
+std::string LowerCase(const std::string& name);
+
+/// The member of this name, or a null, which iterates as empty.
+const Json& Optional(const Json& object, const std::string& key);
+
+/// Runs `read`, and blames `file` when a key is missing or a value is of the wrong kind.
+template <class Read> auto Reading(const Path& file, Read read) {
+    try {
+        return read();
+    } catch (const Json::exception& error) {
+        throw FileError(file, error.what());
+    }
+}
+
+} // namespace Fablekit::Pack

@@ -1,0 +1,49 @@
+#include "Output.h"
+
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <iostream>
+
+using namespace Fablekit::Pack;
+
+namespace {
+
+constexpr const char* Usage = "usage: fablekit-pack SOURCE_DIR OUT_DIR";
+constexpr const char* Description =
+    "Packs a library of books into the bundles that a content server offers. See docs/content.md.";
+
+bool IsFolderName(std::string_view argument) { return !argument.empty() && !argument.starts_with('-'); }
+
+void PackFolder(const Path& source, const Path& output) {
+    // Text in an SVG needs Qt's fonts, and those need an application.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QLoggingCategory::setFilterRules("*.warning=false");
+    int count = 1;
+    char name[] = "fablekit-pack";
+    char* arguments[] = {name, nullptr};
+    const QGuiApplication application(count, arguments);
+
+    Rasteriser rasteriser(output / ".pictures");
+    WriteLibrary(PackLibrary(source, rasteriser), output);
+    rasteriser.SaveCache();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 2 && std::string_view(argv[1]) == "--help") {
+        std::cout << Usage << "\n\n" << Description << '\n';
+        return 0;
+    }
+    if (argc != 3 || !IsFolderName(argv[1]) || !IsFolderName(argv[2])) {
+        std::cerr << Usage << '\n';
+        return 2;
+    }
+    try {
+        PackFolder(argv[1], argv[2]);
+    } catch (const std::exception& error) {
+        std::cerr << "fablekit-pack: " << error.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
