@@ -2,7 +2,7 @@
 
 #include "Core/Base/IDialogElement.h"
 #include "Platform/Runtime/Binder.h"
-#include "Platform/Ui/Widgets.h"
+#include "Platform/Ui/Tween.h"
 #include "VemraSDK/BookAnalytics/AnalyticsTypes.h"
 
 namespace Fablekit {
@@ -30,10 +30,13 @@ private:
     SceneObject _inner;
     Ref<AudioMessageDialogOpenAnimation> _audioMessageDialogOpenAnimation;
     Ref<AudioMessagePlayer> _audioMessagePlayer;
+    /// The player with its buttons.
+    SceneObject _playerView;
     Ref<AudioMessageDiscovered> _audioMessageDiscovered;
     Ref<AudioMessagePlayer> _internalAudioMessagePlayer;
     std::vector<Button> _skipButtons;
     std::string _audioId;
+    Tween _skip;
 };
 
 } // namespace Fablekit
