@@ -1,10 +1,20 @@
 #include "App/Launch.h"
 
+#include "App/AppConfiguration.h"
 #include "App/Components/Components.h"
+#include "Core/Helpers/EncryptionHelper.h"
+#include "Services/VemraAnalyticsWrapper.h"
 
 namespace Fablekit {
 
-void StartApp(const LaunchOptions&) {
+void StartApp(const LaunchOptions& options) {
+    const AppConfiguration configuration = AppConfiguration::Load(options);
+    Application::SetPlatform(configuration.Platform);
+    ConfigurationAssets::SetCurrent(configuration.Assets);
+    EncryptionHelper::Configure(configuration.CipherSalt, configuration.CipherIv);
+    QuantoService::Configure(configuration.IsAnalyticsLogEnabled, configuration.AnalyticsCredentials);
+
+    VemraRuntimeInitializeManager::OnRuntimeLoad();
     RegisterComponents();
     Application::LoadScene("Startup");
 }

@@ -33,6 +33,8 @@ public:
     /// Empty until a `ConfigRequest` has read it.
     const Fablekit::BundlesList& BundlesList() const { return _bundlesList; }
     std::vector<BundleData> GetNotLoadedBundles(const std::vector<BundleData>& bundles) const;
+    /// For bundles whose content proved unreadable: the next request loads them anew.
+    void Unload(const std::vector<BundleData>& bundles);
 
     int LoadedAssetsCounter() const { return _loadedAssetsCounter; }
     int RequestedAssetsCounter() const { return _requestedAssetsCounter; }
@@ -90,6 +92,7 @@ private:
     void StoreVersion(int version);
     Routine LoadBatch(const Request& request, std::vector<BundleData> bundles);
     Routine LoadBundle(const Request& request, BundleData entry);
+    void CountLoaded(const Request& request);
     void ReportProgress(const Request& request, float ofCurrentBundle) const;
     std::string PlatformUrl(const std::string& path) const;
 

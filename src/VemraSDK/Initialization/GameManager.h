@@ -3,9 +3,10 @@
 #include "VemraSDK/Configuration/ConfigurationAssets.h"
 #include "VemraSDK/Configuration/GameConfig.h"
 #include "VemraSDK/Generic/Singletons.h"
-#include "VemraSDK/Slots/SlotTypes.h"
 
 namespace Fablekit {
+
+struct RouletteResultInfo;
 
 /// The main scene's hub. It answers questions about the configuration and the books on offer, and runs the few
 /// operations that concern the whole app: profile refresh, pause and return, account deletion and the language switch.
@@ -72,7 +73,8 @@ public:
 
     static bool IsTrackingAllowed() { return true; }
     static bool IsNeedAskIDFA() { return false; }
-    static std::vector<RouletteResultInfo> GetRouletteResultInfo(int /*rouletteType*/) { return {}; }
+    /// No prize rows are configured for any roulette type.
+    static std::vector<RouletteResultInfo> GetRouletteResultInfo(int rouletteType);
 
 protected:
     void Inject(const Container& container) override;

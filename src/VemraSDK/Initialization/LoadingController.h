@@ -25,7 +25,9 @@ private:
     void InitializeServices();
     void SilentLoginUser(const UserSocialData& userData);
     void UserInitialization(const JsonNode& player, const UserSocialData& userData, bool isFirstLaunch);
+    void ShowLoginError();
     void LoadIcons();
+    void OfferFreshIcons();
     void LoadExtraAssets();
     void GetBooks();
     void ShowLibrary();

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "Platform/Runtime/Template.h"
+#include "Platform/Base/OrderedMap.h"
 #include "VemraSDK/Generic/Singletons.h"
-
-#include <map>
 
 namespace Fablekit {
 
@@ -86,26 +84,25 @@ public:
     void RaycastUnlock();
 
 protected:
-    void Bind(Binder& view) override;
     void Inject(const Container& container) override;
     void OnStartAction() override;
 
 private:
-    enum class Kind;
-
-    template <class T> Ref<T> GetWindow(Kind kind);
+    /// `copyName` tells apart windows that are made from the same template.
+    template <class T> Ref<T> GetWindow(const std::string& templateName, const std::string& copyName = "");
     Ref<SettingsWindow> SettingsLanguage();
     Ref<Fablekit::MinistoriesPopupWindow> MinistoriesPopupWindow();
     Ref<Fablekit::BookInfoView> BookInfoView();
 
+    void ShowLibrary();
     void StartDefaultBook();
+    static bool CanResumeLastBook();
     void LoadLastBook();
     void CheckLaunchDate();
 
     Ref<PreloaderWindow> _mainPreloader;
     Ref<Fablekit::MessagesWindow> _messagesWindow;
-    std::map<Kind, Template> _templates;
-    std::map<Kind, Ref<BaseWindow>> _loadedWindows;
+    OrderedMap<Ref<BaseWindow>> _loadedWindows;
     bool _isSlotWindowOpenActive = false;
 };
 

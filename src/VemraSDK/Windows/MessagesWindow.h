@@ -23,6 +23,9 @@ public:
     /// The two common messages, set up and opened. Their button closes them and then runs `next`.
     void ShowBundlesError(Action next);
     void ShowNetworkError(const std::string& buttonKey, Action next);
+    /// For a download that runs beside other work: the message waits until the box is free, and comes back when
+    /// another has replaced it, so neither loses its retry.
+    void ShowBundlesErrorInTurn(Action next);
 
     void UserConsentMessage_OpenFull(Action onAccept);
     void UserConsentMessage_OpenSmall(Action onAccept);
@@ -35,6 +38,7 @@ protected:
     void Bind(Binder& view) override;
 
 private:
+    Routine RepeatBundlesErrorUntilAnswered(Action next);
     Action CloseThen(Action next);
     void HideIfEmpty();
 

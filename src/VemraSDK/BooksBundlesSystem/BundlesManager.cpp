@@ -1,0 +1,226 @@
+#include "VemraSDK/BooksBundlesSystem/BundlesManager.h"
+
+#include "Core/Helpers/StorageHelper.h"
+#include "Platform/Assets/BundleDownload.h"
+#include "Platform/Base/JsonNode.h"
+#include "Platform/Outside/OutsideServices.h"
+#include "Platform/Runtime/Application.h"
+#include "Platform/Runtime/Container.h"
+#include "Platform/Storage/Files.h"
+#include "Platform/Storage/Preferences.h"
+#include "VemraSDK/BooksBundlesSystem/BundlesListJsonWorker.h"
+#include "VemraSDK/Configuration/GameConfiguration.h"
+#include "VemraSDK/Generic/CoroutineRunner.h"
+
+namespace Fablekit {
+namespace {
+
+constexpr const char* INFO_VERSION = "info_version.json";
+constexpr const char* BUNDLES_LIST = "bundles_list.json";
+constexpr const char* BUNDLES_LIST_VERSION = "bundles_list_version";
+constexpr double LoadingUpdateWait = 0.1;
+
+/// Ends the request being served. It never leaves this file.
+struct RequestFailure {
+    BundlesError Code;
+};
+
+/// Gives whatever goes wrong unexpectedly in a step that step's error code.
+template <class Step> void FailingWith(BundlesError code, Step step) {
+    try {
+        step();
+    } catch (const std::exception& error) {
+        Log::Error(Format("[BundlesManager] {0}", error.what()));
+        throw RequestFailure{code};
+    }
+}
+
+std::string PlatformFolder() {
+    switch (Application::Platform()) {
+    case RuntimePlatform::IPhone:
+        return "ios";
+    case RuntimePlatform::WebGL:
+        return "webgl";
+    default:
+        return "android";
+    }
+}
+
+[[noreturn]] void FailDownload(const std::string& name, const std::string& error) {
+    const std::string line = "Bundle " + name + ". Error " + error;
+    Outside::CrashReporter().LogException(BundlesException(error.empty() ? "Bundle " + name + " is null" : line));
+    Log::Error("[BundleManager] " + line);
+    throw RequestFailure{error.empty() ? BundlesError::MakeBundlesList_BundleIsNull
+                                       : BundlesError::MakeBundlesList_BundleDownloadingError};
+}
+
+} // namespace
+
+void BundlesManager::Inject(const Container& container) {
+    Construct(container.Resolve<GameConfiguration>(), container.Resolve<ICoroutineRunner>());
+}
+
+void BundlesManager::Construct(std::shared_ptr<const GameConfiguration> gameConfiguration,
+                               std::shared_ptr<ICoroutineRunner> coroutineRunner) {
+    _gameConfiguration = std::move(gameConfiguration);
+    _coroutineRunner = std::move(coroutineRunner);
+    _currentBundlesListVersion = Preferences::GetInt(BUNDLES_LIST_VERSION, -1);
+    _bundlesListDevicePath = Files::Combine(Application::DataFolder(), BUNDLES_LIST);
+}
+
+void BundlesManager::ConfigRequest(Action bundlesLoaded, ErrorAction bundlesLoadingError,
+                                   ProgressAction updateLoading) {
+    Enqueue({BundleType::Base, std::nullopt, std::move(bundlesLoaded), std::move(bundlesLoadingError),
+             std::move(updateLoading)});
+}
+
+void BundlesManager::BundlesRequest(BundleType type, std::vector<BundleData> bundles, Action bundlesLoaded,
+                                    ErrorAction bundlesLoadingError, ProgressAction updateLoading) {
+    std::vector<std::string> names;
+    for (const BundleData& entry : bundles)
+        names.push_back(entry.ToString());
+    Enqueue({type, std::move(bundles), std::move(bundlesLoaded), std::move(bundlesLoadingError), std::move(updateLoading)});
+    Log::Info(Format("[BundlesManager] Type {0} - start loading:\n{1}", NameOf(type), Strings::Join(names, "\n")));
+}
+
+std::vector<BundleData> BundlesManager::GetNotLoadedBundles(const std::vector<BundleData>& bundles) const {
+    std::vector<BundleData> notLoaded = bundles;
+    std::erase_if(notLoaded, [this](const BundleData& entry) { return _assetBundles.Contains(entry.Bundle); });
+    return notLoaded;
+}
+
+void BundlesManager::Unload(const std::vector<BundleData>& bundles) {
+    for (const BundleData& entry : bundles)
+        _assetBundles.Remove(entry.Bundle);
+}
+
+void BundlesManager::Enqueue(Request request) {
+    if (!request.Failed)
+        throw std::invalid_argument("bundlesLoadingError");
+    _requests.push_back(std::move(request));
+    if (_requests.size() == 1)
+        _coroutineRunner->StartCoroutine(ServeRequests());
+}
+
+// A request stays in the queue during its last callback, so one made from there waits for this loop.
+Routine BundlesManager::ServeRequests() {
+    for (; !_requests.empty(); _requests.pop_front()) {
+        const Request& request = _requests.front();
+        std::optional<BundlesError> error;
+        try {
+            co_await Serve(request);
+        } catch (const RequestFailure& failure) {
+            error = failure.Code;
+        } catch (const std::exception& unexpected) {
+            Log::Error(Format("[BundlesManager] {0}", unexpected.what()));
+            error = BundlesError::LoadBundles_UnexpectedError;
+        }
+        _isLoadActive = false;
+        if (error)
+            Log::Info(Format("[BundlesManager] InvokeFailCallback: {0}", NameOf(*error)));
+        Log::CatchFaults([&] { error ? request.Failed(*error) : Invoke(request.Loaded); });
+    }
+}
+
+Routine BundlesManager::Serve(const Request& request) {
+    co_await CheckVersion();
+    if (_currentBundlesListVersion != _actualVersion || _isDeviceCopyBroken)
+        co_await UpdateBundlesList();
+
+    std::vector<BundleData> bundles;
+    if (request.Bundles) {
+        bundles = *request.Bundles;
+    } else {
+        ReadDeviceCopy();
+        bundles = {_bundlesList.BooksList, _bundlesList.GameConfig};
+    }
+    if (!bundles.empty())
+        co_await LoadBatch(request, bundles);
+}
+
+Routine BundlesManager::CheckVersion() {
+    HttpRequest http = HttpRequest::Get(_gameConfiguration->CdnBundlesUrl() + "/" + INFO_VERSION);
+    co_await http;
+    if (!http.Succeeded()) {
+        Log::Warning("[BundleManager] Info version update error: " + http.Error());
+        throw RequestFailure{BundlesError::GetInfoVersion_NetworkError};
+    }
+    FailingWith(BundlesError::GetInfoVersion_UnexpectedError, [&] {
+        _actualVersion = JsonNode::Parse(Files::DecodeText(http.Body()))["current_version_" + PlatformFolder()].AsInt();
+    });
+    Log::Info(Format("[BundlesManager] Bundle version: {0} vs local version: {1}", _actualVersion, _currentBundlesListVersion));
+}
+
+Routine BundlesManager::UpdateBundlesList() {
+    HttpRequest http = HttpRequest::Get(PlatformUrl(BUNDLES_LIST));
+    co_await http;
+    if (!http.Succeeded()) {
+        Log::Warning("[BundleManager] Bundle list update error: " + http.Error());
+        throw RequestFailure{BundlesError::UpdateBundlesList_NetworkError};
+    }
+    if (!StorageHelper::WriteTextFile(_bundlesListDevicePath, http.Body()))
+        throw RequestFailure{BundlesError::UpdateBundlesList_WriteBundlesListError};
+    FailingWith(BundlesError::UpdateBundlesList_UnexpectedError, [this] { StoreVersion(_actualVersion); });
+    _isDeviceCopyBroken = false;
+}
+
+void BundlesManager::ReadDeviceCopy() {
+    _bundlesList = {};
+    _isDeviceCopyBroken = true;
+    const std::string text = StorageHelper::ReadTextFile(_bundlesListDevicePath).value_or("");
+    if (text.empty()) {
+        StoreVersion(0);
+        throw RequestFailure{BundlesError::LoadBundles_BundleListJsonNullOrEmpty};
+    }
+    BundlesListJsonWorker::Deserialize(_bundlesList, JsonNode::Parse(text));
+    _isDeviceCopyBroken = false;
+}
+
+void BundlesManager::StoreVersion(int version) {
+    _currentBundlesListVersion = version;
+    Preferences::SetInt(BUNDLES_LIST_VERSION, version);
+}
+
+Routine BundlesManager::LoadBatch(const Request& request, std::vector<BundleData> bundles) {
+    _loadedAssetsCounter = 0;
+    _requestedAssetsCounter = static_cast<int>(bundles.size());
+    ReportProgress(request, 0);
+    _isLoadActive = true;
+    for (const BundleData& entry : bundles) {
+        if (!entry.Hash)
+            Log::Error("[BundleManager] Bundle " + (entry.Bundle.empty() ? "bundleData" : entry.Bundle) + " is null!");
+        else if (_assetBundles.Contains(entry.Bundle))
+            CountLoaded(request);
+        else
+            co_await LoadBundle(request, entry);
+    }
+}
+
+Routine BundlesManager::LoadBundle(const Request& request, BundleData entry) {
+    BundleDownload::ClearOtherCachedVersions(entry.Bundle, *entry.Hash);
+    BundleDownload download(PlatformUrl(entry.Bundle), entry.Bundle, *entry.Hash);
+    while (!download.IsDone()) {
+        co_await Seconds(LoadingUpdateWait);
+        ReportProgress(request, download.Progress());
+    }
+    if (!download.Bundle())
+        FailDownload(entry.Bundle, download.Error());
+    _assetBundles.Add(entry.Bundle, {request.Type, download.Bundle()});
+    CountLoaded(request);
+    co_await NextFrame();
+}
+
+void BundlesManager::CountLoaded(const Request& request) {
+    ++_loadedAssetsCounter;
+    ReportProgress(request, 0);
+}
+
+void BundlesManager::ReportProgress(const Request& request, float ofCurrentBundle) const {
+    Invoke(request.Progressed, (ofCurrentBundle + _loadedAssetsCounter) / _requestedAssetsCounter);
+}
+
+std::string BundlesManager::PlatformUrl(const std::string& path) const {
+    return _gameConfiguration->CdnBundlesUrl() + "/" + PlatformFolder() + "/" + path;
+}
+
+} // namespace Fablekit

@@ -1,0 +1,233 @@
+#include "VemraSDK/Windows/GUIController.h"
+
+#include "Core/BookManagement/BookManager.h"
+#include "Core/Tools/VemraLogger.h"
+#include "Platform/Runtime/Clock.h"
+#include "Platform/Runtime/Container.h"
+#include "Platform/Storage/Preferences.h"
+#include "VemraSDK/Books/LibraryManager.h"
+#include "VemraSDK/Initialization/GameManager.h"
+#include "VemraSDK/Player/PlayerManager.h"
+#include "VemraSDK/Slots/SlotWindow.h"
+#include "VemraSDK/Tutorial/TutorialController.h"
+#include "VemraSDK/UI/DialogSystem/DialogSystem.h"
+#include "VemraSDK/UI/GirlWindow/GirlWindow.h"
+#include "VemraSDK/UI/MediaMessages/MediaMessagesWindow.h"
+#include "VemraSDK/UI/MediaMessages/PhotoWindow.h"
+#include "VemraSDK/UI/Wardrobe/WardrobeWindow.h"
+#include "VemraSDK/Windows/BookInfoView.h"
+#include "VemraSDK/Windows/BookPreloader.h"
+#include "VemraSDK/Windows/BookWindow.h"
+#include "VemraSDK/Windows/BooksOpeningProgressWindow.h"
+#include "VemraSDK/Windows/CurrencyBottomWindow.h"
+#include "VemraSDK/Windows/DeleteAccountPopup.h"
+#include "VemraSDK/Windows/MenuWindow.h"
+#include "VemraSDK/Windows/MessagesWindow.h"
+#include "VemraSDK/Windows/MinistoriesPopupWindow.h"
+#include "VemraSDK/Windows/PopupsWindowContainer.h"
+#include "VemraSDK/Windows/PreloaderWindow.h"
+#include "VemraSDK/Windows/RewardWindow.h"
+#include "VemraSDK/Windows/SettingsWindow.h"
+#include "VemraSDK/Windows/WebRequestLoader.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace Fablekit {
+namespace {
+
+constexpr const char* LaunchDateKey = "launch_date";
+constexpr double HoursBeforePopup = 8;
+
+} // namespace
+
+void GUIController::Inject(const Container& container) {
+    Construct(container.Resolve<PreloaderWindow>(), container.Resolve<Fablekit::MessagesWindow>());
+}
+
+void GUIController::Construct(Ref<PreloaderWindow> mainPreloader, Ref<Fablekit::MessagesWindow> messagesWindow) {
+    _mainPreloader = std::move(mainPreloader);
+    _messagesWindow = std::move(messagesWindow);
+}
+
+void GUIController::OnStartAction() {
+    PopupsWindow();
+    // The story window brings the dialog system, which others reach as a singleton.
+    BookWindow();
+}
+
+template <class T> Ref<T> GUIController::GetWindow(const std::string& templateName, const std::string& copyName) {
+    const std::string key = templateName + copyName;
+    if (const Ref<BaseWindow>* known = _loadedWindows.Find(key))
+        return known->As<T>();
+    const Ref<T> window = Template(templateName).Instantiate<T>(Object());
+    _loadedWindows.Add(key, window);
+    window->InitLocalizations();
+    return window;
+}
+
+Ref<BookPreloader> GUIController::BookPreloader() { return GetWindow<Fablekit::BookPreloader>("Startup/BookPreloader"); }
+Ref<BookWindow> GUIController::BookWindow() { return GetWindow<Fablekit::BookWindow>("Story/BookWindow"); }
+Ref<MenuWindow> GUIController::MenuWindow() { return GetWindow<Fablekit::MenuWindow>("Library/MenuWindow"); }
+Ref<SettingsWindow> GUIController::SettingsLanguage() { return GetWindow<SettingsWindow>("Shell/SettingsWindow"); }
+Ref<RewardWindow> GUIController::RewardWindow() { return GetWindow<Fablekit::RewardWindow>("Shell/RewardWindow"); }
+Ref<SlotWindow> GUIController::SlotWindow() { return GetWindow<Fablekit::SlotWindow>("Slots/SlotWindow"); }
+Ref<BookInfoView> GUIController::BookInfoView() { return GetWindow<Fablekit::BookInfoView>("Library/BookInfoView"); }
+Ref<GirlWindow> GUIController::GirlWindow() { return GetWindow<Fablekit::GirlWindow>("Girls/GirlWindow"); }
+Ref<PhotoWindow> GUIController::PhotoWindow() { return GetWindow<Fablekit::PhotoWindow>("Media/PhotoWindow"); }
+
+Ref<WebRequestLoader> GUIController::WebRequestLoader() { return GetWindow<Fablekit::WebRequestLoader>("Startup/WebRequestLoader"); }
+
+Ref<WardrobeWindow> GUIController::WardrobeWindow() { return GetWindow<Fablekit::WardrobeWindow>("Wardrobe/WardrobeWindow"); }
+
+Ref<CurrencyBottomWindow> GUIController::CurrencyWindow() { return GetWindow<CurrencyBottomWindow>("Shell/CurrencyBottomWindow"); }
+
+Ref<MediaMessagesWindow> GUIController::MediaMessagesWindow() { return GetWindow<Fablekit::MediaMessagesWindow>("Media/MediaMessagesWindow"); }
+
+Ref<MinistoriesPopupWindow> GUIController::MinistoriesPopupWindow() { return GetWindow<Fablekit::MinistoriesPopupWindow>("Library/MinistoriesPopupWindow"); }
+
+Ref<PopupsWindowContainer> GUIController::PopupsWindow() { return GetWindow<PopupsWindowContainer>("Popups/PopupsWindowContainer"); }
+
+Ref<BooksOpeningProgressWindow> GUIController::MediumBooksProgressWindow() { return GetWindow<BooksOpeningProgressWindow>("Library/BooksOpeningProgressWindow", "medium"); }
+
+Ref<BooksOpeningProgressWindow> GUIController::AllBooksProgressWindow() { return GetWindow<BooksOpeningProgressWindow>("Library/BooksOpeningProgressWindow", "all"); }
+
+Ref<DeleteAccountPopup> GUIController::DeleteAccountPopup() { return GetWindow<Fablekit::DeleteAccountPopup>("Shell/DeleteAccountPopup"); }
+
+bool GUIController::WardrobeEnabled() { return WardrobeWindow()->IsEnabled(); }
+
+void GUIController::SetUILocalizations() {
+    LibraryManager::Instance()->LoadLocalizaiton();
+    _mainPreloader->InitLocalizations();
+    _messagesWindow->InitLocalizations();
+    // By key, since a window may ask for another one that does not exist yet.
+    for (const std::string& key : _loadedWindows.Keys())
+        _loadedWindows.ValueOr(key)->InitLocalizations();
+}
+
+void GUIController::LoadStory() {
+    CurrencyWindow()->ShowCurrency(false);
+    MainPreloader()->Hide();
+    BookPreloader()->Show();
+    BookWindow()->Show();
+    GirlWindow()->Hide();
+    MenuWindow()->Hide();
+    DialogSystem::Instance()->Mute(!DialogSystem::IsSoundsEnabled());
+}
+
+void GUIController::LoadUpdatedMenu() {
+    if (GameManager::IsFirstLaunch())
+        return StartDefaultBook();
+    if (CanResumeLastBook())
+        return LoadLastBook();
+
+    ShowLibrary();
+    if (!PlayerManager::Instance()->IsTutorialComplete())
+        return TutorialController::Instance()->StartTutorial();
+    CheckSubscriptionCrystalReward([this] { CheckLaunchDate(); });
+}
+
+void GUIController::ShowLibrary() {
+    CurrencyWindow()->ShowCurrency(true);
+    MainPreloader()->Hide();
+    BookPreloader()->Hide();
+    BookWindow()->Hide();
+    MenuWindow()->Show();
+}
+
+void GUIController::StartDefaultBook() {
+    Preferences::SetFloat(LaunchDateKey, static_cast<float>(Clock::UtcNow().Ticks()));
+    LibraryManager::Instance()->RunDefaultBook([this] { LoadStory(); });
+}
+
+bool GUIController::CanResumeLastBook() {
+    if (!BookManager::Instance()->IsBookActive())
+        return false;
+    const auto books = LibraryManager::Instance()->GetBooksInPriority(0, std::numeric_limits<int>::max());
+    return std::ranges::count(books, PlayerManager::Instance()->Player()->LastBookId) > 0;
+}
+
+void GUIController::LoadLastBook() {
+    LibraryManager::Instance()->RunBook(PlayerManager::Instance()->Player()->LastBookId, [this] {
+        CurrencyWindow()->ShowCurrency(true);
+        LoadStory();
+        CheckSubscriptionCrystalReward([this] { CheckLaunchDate(); });
+    });
+}
+
+void GUIController::CheckLaunchDate() {
+    const double ticksSinceLaunch = static_cast<double>(Clock::UtcNow().Ticks()) - Preferences::GetFloat(LaunchDateKey);
+    if (ticksSinceLaunch > HoursBeforePopup * TimeSpan::TicksPerHour)
+        ShowPopupWindow(false);
+}
+
+void GUIController::CheckSubscriptionCrystalReward(Action onEnd) {
+    const int crystals = PlayerManager::Instance()->Player()->SubscriptionCrystals;
+    if (crystals <= 0)
+        return Invoke(onEnd);
+
+    const Action finish = [this, onEnd] {
+        WebRequestLoader()->Hide();
+        PopupsWindow()->RewardPopupClose();
+        Invoke(onEnd);
+    };
+    VemraLogger::Log(Format("Show SubscriptionCrystalsPopupOpen {0}", crystals));
+    PopupsWindow()->SubscriptionCrystalsPopupOpen(crystals, [this, finish] {
+        WebRequestLoader()->Show();
+        PlayerManager::Instance()->CheckSubscriptionCrystalReward(finish, finish);
+    });
+}
+
+void GUIController::ShowStoreFromBook() {
+    SettingsLanguage()->Hide();
+    ShowLibrary();
+    MenuWindow()->UpdateView();
+}
+
+void GUIController::CloseAllWindows() {
+    BookWindow()->Hide();
+    SlotWindow()->Hide();
+    MinistoriesPopupWindow()->Hide();
+    MediaMessagesWindow()->Hide();
+    WardrobeWindow()->Hide();
+    RewardWindow()->Hide();
+    SettingsLanguage()->Hide();
+    PopupsWindow()->CloseChapterComplete();
+}
+
+void GUIController::ShowPopupWindow(bool isFromBook) {
+    if (isFromBook)
+        ShowCloseBook();
+}
+
+void GUIController::ShowCloseBook() { MenuWindow()->CloseBook(); }
+
+void GUIController::ShowBookInfo(const std::string& bookId) { BookInfoView()->Show(bookId); }
+
+void GUIController::OpenPhotoView(const std::string& bookId) { MediaMessagesWindow()->Show(bookId, MediaMessageType::Photo); }
+
+void GUIController::OpenPhotoView(const std::string& bookId, Action onWindowCloseEvent) {
+    Fablekit::MediaMessagesWindow::onWindowClose = std::move(onWindowCloseEvent);
+    OpenPhotoView(bookId);
+}
+
+void GUIController::ShowSlotWindow(Action onWindowClose) {
+    if (!PlayerManager::Instance()->HasPlayer() || std::exchange(_isSlotWindowOpenActive, true))
+        return;
+    GameManager::Instance()->PlayerUpdateDataSilent([this, onWindowClose] {
+        _isSlotWindowOpenActive = false;
+        if (MenuWindow()->IsEnabled())
+            MenuWindow()->Hide();
+        SlotWindow()->Show(onWindowClose);
+    });
+}
+
+void GUIController::SettingsClick() { SettingsLanguage()->Show(); }
+
+void GUIController::RewardsClick() { RewardWindow()->Show(); }
+
+void GUIController::RaycastLock() { MessagesWindow()->RaycastLock(); }
+
+void GUIController::RaycastUnlock() { MessagesWindow()->RaycastUnlock(); }
+
+} // namespace Fablekit
