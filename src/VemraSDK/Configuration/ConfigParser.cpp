@@ -1,6 +1,7 @@
 #include "VemraSDK/Configuration/ConfigParser.h"
 
 #include "Core/Tools/VemraLogger.h"
+#include "Platform/Base/Event.h"
 #include "Platform/Base/JsonNode.h"
 #include "VemraSDK/Slots/SlotTypes.h"
 
@@ -9,7 +10,7 @@
 namespace Fablekit {
 namespace {
 
-void ReadSection(const JsonNode& json, const char* errorLine, const std::function<void()>& read) {
+void ReadSection(const JsonNode& json, const char* errorLine, const Action& read) {
     try {
         if (json.IsNull())
             throw NullReferenceError("The game configuration is absent");
