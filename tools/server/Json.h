@@ -8,7 +8,9 @@ using Json = nlohmann::ordered_json;
 
 /// A struct that names its JSON members once, in a static `Fields(self, visit)`, for both reading and writing.
 template <class T>
-concept Record = requires(T& record) { T::Fields(record, [](const char*, auto&) {}); };
+concept Record = requires(T& record) {
+    T::Fields(record, [](const char*, auto&) {});
+};
 
 template <Record T> void to_json(Json& json, const T& record) {
     json = Json::object();

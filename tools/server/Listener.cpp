@@ -9,8 +9,10 @@ constexpr const char* Loopback = "127.0.0.1";
 constexpr size_t LargestBody = 1 << 20;
 
 Request Translate(const httplib::Request& http) {
-    Request request{.Method = http.method, .Path = http.path, .Form = {http.params.begin(), http.params.end()}, .Body = http.body};
-    for (auto [name, value] : std::vector<std::pair<std::string, std::string>>(http.headers.begin(), http.headers.end())) {
+    Request request{
+        .Method = http.method, .Path = http.path, .Form = {http.params.begin(), http.params.end()}, .Body = http.body};
+    for (auto [name, value] :
+         std::vector<std::pair<std::string, std::string>>(http.headers.begin(), http.headers.end())) {
         std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
         request.Headers.emplace(name, value);
     }

@@ -71,7 +71,7 @@ struct Player : Balances {
 
 /// The members of a stored player that its profile leaves out.
 constexpr const char* UnsentPlayerFields[] = {
-    "started_books", "met_girls", "girl_levels", "next_keys_time", "next_daily_reward_time", "next_vip_crystals_time",
-    "vip_until", "moves", "quests_given"};
+    "started_books",          "met_girls", "girl_levels", "next_keys_time", "next_daily_reward_time",
+    "next_vip_crystals_time", "vip_until", "moves",       "quests_given"};
 
 } // namespace Fablekit::Server

@@ -19,8 +19,8 @@ void Require(bool condition, const char* rule) {
 
 void Balances::Add(const Balances& amount, int times) {
     for (const auto balance : {&Balances::Crystals, &Balances::Keys, &Balances::Money, &Balances::Energy})
-        this->*balance = static_cast<int>(std::clamp<int64_t>(this->*balance + int64_t{amount.*balance} * times, 0,
-                                                              std::numeric_limits<int>::max()));
+        this->*balance = static_cast<int>(
+            std::clamp<int64_t>(this->*balance + int64_t{amount.*balance} * times, 0, std::numeric_limits<int>::max()));
 }
 
 Settings Settings::Load(const std::string& path) {

@@ -21,12 +21,12 @@ struct Kind {
 };
 
 /// A move's type is its family's first type plus its place here.
-constexpr Kind Kinds[] = {
-    {Prize::Nothing, 0, 180}, {Prize::Money, 10, 150}, {Prize::Money, 25, 100},    {Prize::Money, 75, 40},
-    {Prize::Money, 20, 100},  {Prize::Money, 50, 60},  {Prize::Money, 200, 20},    {Prize::Money, 60, 40},
-    {Prize::Money, 45, 50},   {Prize::Money, 30, 80},  {Prize::Energy, 5, 50},     {Prize::Box, 25, 50},
-    {Prize::JackpotPiece, 1, 80}, {Prize::Crystals, 2, 40}, {Prize::Crystals, 10, 10}, {Prize::Vip, 1, 1},
-    {Prize::Keys, 1, 10},     {Prize::Keys, 3, 3}};
+constexpr Kind Kinds[] = {{Prize::Nothing, 0, 180},     {Prize::Money, 10, 150},  {Prize::Money, 25, 100},
+                          {Prize::Money, 75, 40},       {Prize::Money, 20, 100},  {Prize::Money, 50, 60},
+                          {Prize::Money, 200, 20},      {Prize::Money, 60, 40},   {Prize::Money, 45, 50},
+                          {Prize::Money, 30, 80},       {Prize::Energy, 5, 50},   {Prize::Box, 25, 50},
+                          {Prize::JackpotPiece, 1, 80}, {Prize::Crystals, 2, 40}, {Prize::Crystals, 10, 10},
+                          {Prize::Vip, 1, 1},           {Prize::Keys, 1, 10},     {Prize::Keys, 3, 3}};
 
 struct Family {
     int FirstType;
