@@ -20,7 +20,7 @@ Behaviour {
     anchors.fill: parent
 
     // Where the story's gallery button comes to rest.
-    Node { id: galleryButton; x: parent.width - 340; y: 100 }
+    Node { id: galleryButton; x: parent.width - 320; y: 80 }
     Node {
         id: inner
         anchors.fill: parent

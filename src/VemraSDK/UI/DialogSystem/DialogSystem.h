@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Tasks/ChoseOption.h"
 #include "Platform/Ui/Widgets.h"
 #include "VemraSDK/Character/EmotionType.h"
 #include "VemraSDK/Generic/Singletons.h"
@@ -12,9 +13,7 @@ enum class CustomizeType;
 class AudioMessageDialogBehaviourFactory;
 class AvailableItemsCounter;
 class BackgroundUIBehaviour;
-class ChoseOption;
 class HeroUiDialogBehaviour;
-class IDialogElement;
 class InputTextUiDialogBehaviour;
 class ItemUIDialogBehaviour;
 class PhotoUIDialogBehaviour;
@@ -25,9 +24,6 @@ class UiDialogBehaviour;
 /// Routines started on it are the running book's: they end when the book closes or starts again.
 class DialogSystem : public GenericMBSingletone<DialogSystem> {
 public:
-    /// The answers of a choice; empty for a plain line.
-    using Options = std::vector<std::shared_ptr<ChoseOption>>;
-
     /// Prepares the scene for the book that is about to run.
     void Init();
     void CloseBook();
@@ -59,7 +55,7 @@ public:
 
     /// For `OtherHero`, `actorName` is the actor's id.
     void ShowDialogText(ActorType actorType, EmotionType emotionType, std::string actorName, std::string text,
-                        Options options = {});
+                        ChoseOptions options = {});
     /// An answer calls this just before it runs its task: the choice is over and its buttons take no more taps.
     void AcceptAnswer();
     void ShowLastDialog();
@@ -95,6 +91,62 @@ public:
     Ref<ItemUIDialogBehaviour> ItemUiDialogBehaviour;
     Ref<PhotoUIDialogBehaviour> PhotoUiDialogBehaviour;
     Ref<AudioMessageDialogBehaviourFactory> AudioMessageFactory;
+
+protected:
+    void Bind(Binder& view) override;
+    void OnStartAction() override { Mute(!IsSoundsEnabled()); }
+    void Update() override;
+
+private:
+    struct Line {
+        ActorType Speaker = ActorType::None;
+        EmotionType Emotion = EmotionType::none;
+        std::string ActorName;
+        std::string Text;
+        ChoseOptions Answers;
+    };
+
+    /// Takes the last book's elements off the screen and calls off all that it left pending.
+    void ClearScene();
+    /// Wraps a callback so that it is dropped once the scene has been cleared.
+    Action ForThisBook(Action action);
+    /// Locks the tap for something that goes on by itself or by its own controls: no earlier unlock may undo it.
+    void HoldClickPanel();
+    /// Gives way to an element that is not a line.
+    void MakeRoom();
+    void RestartIdleTime();
+    /// Offers the currency bar beside something that may have to be bought.
+    void ShowCurrencyForPurchase();
+
+    void ShowHeroLine();
+    void ShowOtherHeroLine();
+    void ShowNarratorLine();
+    /// Puts another actor into the element, and answers the name to show.
+    std::string IntroduceActor(const std::string& actorId);
+    void ApplyCharacter();
+    void LoadHeroPreset(const std::string& path);
+    Sprite GetImageById(const std::string& id) const;
+
+    AudioSource _bgAudioSource;
+    AudioSource _sfxAudioSource;
+    AudioSource _uiAudioSource;
+    Animator _topGroupAnimator;
+    Button _topClickPanel;
+    Button _wardrobeButton;
+    Text _title;
+    SceneObject _tapOnScreen;
+    SceneObject _isVipIcon;
+    Ref<AvailableItemsCounter> _availableItemsCounter;
+
+    Ref<Component> _lastDialog;
+    ActorType _lastActorType = ActorType::None;
+    Line _lastLine;
+    bool _lockClick = true;
+    bool _awaitsAnswer = false;
+    /// Counts the holds of the tap, each of which voids the unlocks asked for before it.
+    int _holds = 0;
+    int _clearings = 0;
+    int64_t _timeStampLastClick = 0;
 };
 
 } // namespace Fablekit

@@ -1,0 +1,321 @@
+#include "VemraSDK/UI/Wardrobe/WardrobeUIController.h"
+
+#include "Core/BookManagement/BookManager.h"
+#include "Core/Tools/VemraLogger.h"
+#include "VemraSDK/BookAnalytics/AnalyticsHelper.h"
+#include "VemraSDK/Books/LibraryManager.h"
+#include "VemraSDK/Character/CharacterBehaviour.h"
+#include "VemraSDK/DataLoading/ObjectLoader.h"
+#include "VemraSDK/Localization/LibraryUILocalization.h"
+#include "VemraSDK/Player/PlayerManager.h"
+#include "VemraSDK/UI/DialogSystem/DialogSystem.h"
+#include "VemraSDK/UI/Layout/SwipeDetector.h"
+#include "VemraSDK/UI/Wardrobe/WardrobeAnimationController.h"
+#include "VemraSDK/UI/Wardrobe/WardrobeCurrentItemViewController.h"
+#include "VemraSDK/UI/Wardrobe/WardrobeItemsStylesViewController.h"
+#include "VemraSDK/UI/Wardrobe/WardrobeTogglesController.h"
+#include "VemraSDK/UI/Wardrobe/WardrobeWindow.h"
+#include "VemraSDK/Windows/CurrencyBottomWindow.h"
+#include "VemraSDK/Windows/GUIController.h"
+#include "VemraSDK/Windows/PopupsWindowContainer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Fablekit {
+namespace {
+
+constexpr double BrowseDelay = 0.35;
+constexpr double PreviewDelayAfterCustomize = 1;
+
+void ShowCurrency(bool show) { GUIController::Instance()->CurrencyWindow()->ShowCurrency(show); }
+
+/// The id that the hero has now for a kind.
+std::string WornId(CustomizeType type) {
+    const BookManager* book = BookManager::Instance();
+    if (type == CustomizeType::character)
+        return book->CurrentCharacterId();
+    return type == CustomizeType::outfit ? book->ClothId() : book->HeadId();
+}
+
+void Dress(CharacterBehaviour& preview, const CharacterPreset& preset, const std::string& outfitId,
+           const std::string& headId, EmotionType face) {
+    preview.ForceSetup(preset, ObjectLoader::LoadCharacterItem(CustomizeType::outfit, outfitId),
+                       ObjectLoader::LoadCharacterItem(CustomizeType::head, headId), face);
+}
+
+EmotionType FaceForItem(bool premium) {
+    if (premium)
+        return EmotionType::happy;
+    return LibraryManager::Instance()->IsCurrentBookMiniStory() ? EmotionType::neutral : EmotionType::sad;
+}
+
+} // namespace
+
+void WardrobeUIController::Bind(Binder& view) {
+    view.Field("preview", _preview);
+    view.Field("stylesView", _stylesView);
+    view.Field("currentItemView", _currentItemView);
+    view.Field("toggles", _toggles);
+    view.Field("premiumEffect", _premiumEffect);
+    view.Field("background", _background);
+    view.Action("LeftClick_GUIAction", [this] { LeftClick_GUIAction(); });
+    view.Action("RightClick_GUIAction", [this] { RightClick_GUIAction(); });
+    view.Action("HairStylesClick_GUIAction", [this] { HairStylesClick_GUIAction(); });
+    view.Action("OutfitsStylesClick_GUIAction", [this] { OutfitsStylesClick_GUIAction(); });
+    view.Action("ClickToStyleElement", [this] { ClickToStyleElement(); });
+    view.Action("BackToStyles_GUIAction", [this] { BackToStyles_GUIAction(); });
+    view.Action("BackToMainClick_GuiAction", [this] { BackToMainClick_GuiAction(); });
+    view.Action("BackToStoryClick_GuiAction", [this] { BackToStoryClick_GuiAction(); });
+}
+
+void WardrobeUIController::Open() {
+    _isFullWardrobeMode = true;
+    SetBusy(false);
+    PreviewSavedLook();
+    ShowCurrency(false);
+    WardrobeAnimationController::Instance()->AppearMain();
+    GUIController::Instance()->WardrobeWindow()->Show();
+}
+
+void WardrobeUIController::PartedSetup(std::vector<std::string> customizeIds, const std::string& currentId,
+                                       CustomizeType customizeType) {
+    _isFullWardrobeMode = false;
+    _currentCustomizeType = customizeType;
+    SetBusy(false);
+    StartBrowsing(std::move(customizeIds), currentId);
+    if (BookManager::Instance()->PreviousTaskType == TaskType::customize) {
+        PreviewSavedLook();
+        _pendingPreview = Delay(PreviewDelayAfterCustomize, [this] { PreviewSetup(); });
+    } else {
+        PreviewSetup();
+    }
+    _currentItemView->Open();
+    GUIController::Instance()->WardrobeWindow()->Show();
+}
+
+void WardrobeUIController::Abandon() {
+    StopBrowsing();
+    SetBusy(true);
+    LockScreen(false);
+    GUIController::Instance()->WardrobeWindow()->Hide();
+}
+
+void WardrobeUIController::SetBusy(bool busy) {
+    _isBusy = busy;
+    Object().SetFlag("busy", busy);
+    SwipeDetector::OnSwipe.Unsubscribe(this);
+    if (!busy)
+        SwipeDetector::OnSwipe.Subscribe(this, [this](const SwipeData& swipe) { OnSwipe(swipe); });
+}
+
+void WardrobeUIController::LockScreen(bool lock) {
+    if (std::exchange(_locksScreen, lock) != lock)
+        lock ? GUIController::Instance()->RaycastLock() : GUIController::Instance()->RaycastUnlock();
+}
+
+void WardrobeUIController::SetBackground() { _background.SetSprite(BookManager::Instance()->WardrobeBackground()); }
+
+void WardrobeUIController::BackgroundShowHide(bool show) { _background.SetActive(show); }
+
+void WardrobeUIController::HairStylesClick_GUIAction() { OpenStyles(CustomizeType::head); }
+
+void WardrobeUIController::OutfitsStylesClick_GUIAction() { OpenStyles(CustomizeType::outfit); }
+
+void WardrobeUIController::OpenStyles(CustomizeType type) {
+    _currentCustomizeType = type;
+    WardrobeAnimationController::Instance()->ChangeMainToStyles();
+    _stylesView->OpenClose(true, type);
+}
+
+void WardrobeUIController::BackToMainClick_GuiAction() {
+    VemraLogger::LogWarning("BackToMainClick_GuiAction call");
+    _stylesView->OpenClose(false, _currentCustomizeType);
+}
+
+void WardrobeUIController::ClickToStyleElement() { _stylesView->ChangeStylesToFullItem(); }
+
+void WardrobeUIController::ShowCurrentItemFull(const std::string& styleId) {
+    _isFullWardrobeMode = true;
+    StartBrowsing(WardrobeItemsStylesViewController::StylesOf(_currentCustomizeType).ValueOr(styleId), {});
+    PreviewSetup();
+    _currentItemView->Open();
+}
+
+void WardrobeUIController::BackToStyles_GUIAction() {
+    StopBrowsing();
+    PreviewSavedLook();
+    _currentItemView->Close();
+    _stylesView->OpenClose(true, _currentCustomizeType);
+}
+
+void WardrobeUIController::BackToStoryClick_GuiAction() {
+    if (_isBusy)
+        return;
+    SetBusy(true);
+    StopBrowsing();
+    ShowCurrency(false);
+    WardrobeAnimationController::Instance()->CloseMain();
+    DialogSystem::Instance()->ReturnFromWardrobe([] {
+        DialogSystem::Instance()->UnlockClickPanel();
+        DialogSystem::Instance()->ShowLastDialog();
+    });
+}
+
+void WardrobeUIController::StartBrowsing(std::vector<std::string> ids, const std::string& firstId) {
+    StopBrowsing();
+    _customizeIds = std::move(ids);
+    std::erase(_customizeIds, "");
+    const auto first = std::ranges::find(_customizeIds, firstId);
+    _currentListIndex = first == _customizeIds.end() ? 0 : static_cast<int>(first - _customizeIds.begin());
+    _toggles->Init(static_cast<int>(_customizeIds.size()), _currentListIndex);
+    _currentItemView->Clear(_isFullWardrobeMode);
+}
+
+void WardrobeUIController::StopBrowsing() {
+    _pendingPreview.Stop();
+    _customizeIds.clear();
+    _premiumEffect.Stop();
+}
+
+void WardrobeUIController::OnSwipe(const SwipeData& swipe) {
+    if (swipe.Direction == SwipeDirection::Left || swipe.Direction == SwipeDirection::Right)
+        Browse(swipe.EndPosition.x < swipe.StartPosition.x ? 1 : -1);
+}
+
+void WardrobeUIController::Browse(int step) {
+    const int count = static_cast<int>(_customizeIds.size());
+    if (_isBusy || count < 2)
+        return;
+    const auto animations = WardrobeAnimationController::Instance();
+    step < 0 ? animations->LeftClick() : animations->RightClick();
+    _currentListIndex = (_currentListIndex + step + count) % count;
+    _pendingPreview.Stop();
+    _pendingPreview = Delay(BrowseDelay, [this] { PreviewSetup(); });
+}
+
+void WardrobeUIController::PreviewSavedLook() {
+    const BookManager* book = BookManager::Instance();
+    Dress(*_preview, book->CurrentCharacterPreset, book->ClothId(), book->HeadId(), EmotionType::neutral);
+}
+
+void WardrobeUIController::PreviewSetup() {
+    if (_customizeIds.empty())
+        return;
+    const BookManager* book = BookManager::Instance();
+    const std::string& id = CurrentId();
+    bool premium = false;
+    if (_currentCustomizeType == CustomizeType::outfit) {
+        premium = book->ClothIsPremium(id);
+        Dress(*_preview, book->CurrentCharacterPreset, id, book->HeadId(), FaceForItem(premium));
+    } else if (_currentCustomizeType == CustomizeType::head) {
+        premium = book->HeadIsPremium(id);
+        Dress(*_preview, book->CurrentCharacterPreset, book->ClothId(), id, FaceForItem(premium));
+    } else {
+        Dress(*_preview, book->GetCharacterPreset(id), book->ClothId(), book->HeadId(), EmotionType::neutral);
+    }
+    premium ? _premiumEffect.Play() : _premiumEffect.Stop();
+    _toggles->ActivateToggleById(_currentListIndex);
+    ShowChoseCustomize();
+}
+
+void WardrobeUIController::ShowChoseCustomize() {
+    const BookManager* book = BookManager::Instance();
+    const std::string& id = CurrentId();
+    const int cost =
+        book->CustomizeIsAvailable(_currentCustomizeType, id) ? 0 : book->GetCost(id, _currentCustomizeType);
+    const WardrobeOffer offer{
+        .Header = book->GetLocaledText(id).value_or(""),
+        .Description = book->GetLocaledText(id + "_descr").value_or(""),
+        .ApplyButtonText = UiText(cost > 0 ? "buy_premium_btn_text" : "apply_free_btn_text"),
+        .BackToStyles = UiText("back_to") + WardrobeItemsStylesViewController::TitleOf(_currentCustomizeType),
+        .OnApply = [this, index = _currentListIndex] { TakeShownItem(index); },
+    };
+    if (cost > 0)
+        _currentItemView->ShowPremium(_isFullWardrobeMode, offer, std::to_string(cost));
+    else
+        _currentItemView->ShowFree(_isFullWardrobeMode, offer);
+    ShowCurrency(cost > 0);
+}
+
+void WardrobeUIController::TakeShownItem(int index) {
+    if (_isBusy || _customizeIds.empty())
+        return;
+    _pendingPreview.Stop();
+    _currentListIndex = index;
+    const BookManager* book = BookManager::Instance();
+    if (book->CustomizeIsAvailable(_currentCustomizeType, CurrentId()))
+        return Wear();
+
+    SetBusy(true);
+    const int cost = book->GetCost(CurrentId(), _currentCustomizeType);
+    if (PlayerManager::Instance()->Player()->Crystals < cost)
+        GUIController::Instance()->PopupsWindow()->PopupNotEnoughGems(true, Guard([this] { SetBusy(false); }));
+    else
+        UnlockCustomize(cost);
+}
+
+void WardrobeUIController::UnlockCustomize(int cost) {
+    LockScreen(true);
+    const bool isOutfit = _currentCustomizeType == CustomizeType::outfit;
+    const auto onAnswer = Guard([this, cost, isOutfit](UnlockStatus status) {
+        if (status == UnlockStatus::Success)
+            PlayerManager::Instance()->IncrementCrystals(-cost, isOutfit ? CurrencyAccrualType::BuyOutfit
+                                                                         : CurrencyAccrualType::BuyHair);
+        if (!_locksScreen)
+            return; // Abandoned meanwhile.
+        SetBusy(false);
+        if (status == UnlockStatus::Success || status == UnlockStatus::Already)
+            Wear();
+        else
+            LockScreen(false);
+    });
+    if (isOutfit)
+        PlayerManager::Instance()->UnlockOutfit(CurrentId(), onAnswer);
+    else
+        PlayerManager::Instance()->UnlockHair(CurrentId(), onAnswer);
+}
+
+void WardrobeUIController::Wear() {
+    BookManager* book = BookManager::Instance();
+    const std::string id = CurrentId();
+    const std::string oldId = WornId(_currentCustomizeType);
+    if (_currentCustomizeType == CustomizeType::outfit) {
+        book->SetClothId(id);
+    } else if (_currentCustomizeType == CustomizeType::head) {
+        book->SetHeadId(id);
+    } else {
+        book->SetCharacterPreset(book->GetCharacterPreset(id));
+        book->SetCurrentCharacterId(id);
+    }
+    book->LocalSave();
+
+    const auto library = LibraryManager::Instance();
+    const std::string bookId = library->CurrentBookId;
+    AnalyticsHelper::ChangeCustomizeEvent(bookId, library->GetLastChapterIdForBook(bookId), oldId, id,
+                                          _currentCustomizeType);
+    const bool premium = book->IsPremium(id, _currentCustomizeType);
+    _premiumEffect.Stop();
+    _isFullWardrobeMode ? ApplyCustomize_FullItem(premium) : ApplyCustomize_PartedItem(premium);
+}
+
+void WardrobeUIController::ApplyCustomize_FullItem(bool premium) {
+    PreviewSavedLook();
+    // An item that was just bought must not go on showing its price.
+    ShowChoseCustomize();
+    _currentItemView->Apply(premium);
+    LockScreen(false);
+}
+
+void WardrobeUIController::ApplyCustomize_PartedItem(bool premium) {
+    SetBusy(true);
+    StopBrowsing();
+    _currentItemView->Apply(premium);
+    DialogSystem::Instance()->ReturnFromWardrobe([this] {
+        ShowCurrency(false);
+        LockScreen(false);
+        BookManager::Instance()->RunNextTaskAuto();
+    });
+}
+
+} // namespace Fablekit
