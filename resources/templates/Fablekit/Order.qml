@@ -7,9 +7,9 @@ QtObject {
     readonly property int story: 20
     readonly property int wardrobe: 30
     readonly property int slots: 40
-    readonly property int bookCard: 50
-    readonly property int bookGirls: 60
-    readonly property int girl: 70
+    readonly property int bookGirls: 50
+    readonly property int girl: 60
+    readonly property int bookCard: 70
     readonly property int media: 80
     readonly property int photo: 90
     readonly property int currency: 100

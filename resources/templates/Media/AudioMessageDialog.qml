@@ -43,7 +43,7 @@ Behaviour {
 
                 AudioMessagePlayer { id: player }
                 Button { id: onward; objectName: "audio_continue"; x: 212; y: player.height + 40; textKey: "media_continue" }
-                Button { id: skip; objectName: "audio_skip"; anchors.fill: onward; active: false; look: Button.Plum; textKey: "media_skip" }
+                Button { id: skip; objectName: "audio_close"; anchors.fill: onward; active: false; look: Button.Plum; textKey: "media_skip" }
             }
             Behaviour {
                 id: discovered
@@ -68,7 +68,7 @@ Behaviour {
                     Picture { x: 60; y: 210; width: 864; height: 90; source: "media/waveform"; color: Theme.rose }
                 }
                 BuyButton { id: buy; objectName: "audio_buy"; x: 212; y: 370; captionKey: "media_listen" }
-                Button { id: decline; objectName: "audio_skip"; x: 212; y: 526; look: Button.Plum; textKey: "media_skip" }
+                Button { id: decline; objectName: "audio_close"; x: 212; y: 526; look: Button.Plum; textKey: "media_skip" }
                 Button { id: onwardBought; objectName: "audio_continue"; x: 212; y: internalPlayer.height + 40; active: false; textKey: "media_continue" }
             }
         }

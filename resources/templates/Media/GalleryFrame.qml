@@ -8,13 +8,14 @@ Node {
     default property alias content: page.data
     property alias titleKey: title.textKey
     property alias animator: animator
+    property alias closeName: close.objectName
     signal closeClicked
     signal hidden
 
     anchors.fill: parent
 
     NightSky {}
-    IconButton { objectName: "gallery_close"; x: 32; y: 40; icon: "icons/back"; onClicked: frame.closeClicked() }
+    IconButton { id: close; objectName: "gallery_close"; x: 32; y: 40; icon: "icons/back"; onClicked: frame.closeClicked() }
     Label { id: title; anchors.horizontalCenter: parent.horizontalCenter; y: 58; font: Theme.title; color: Theme.cream }
     Node {
         id: page

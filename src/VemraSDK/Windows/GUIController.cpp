@@ -10,6 +10,7 @@
 #include "VemraSDK/Player/PlayerManager.h"
 #include "VemraSDK/Slots/SlotWindow.h"
 #include "VemraSDK/Tutorial/TutorialController.h"
+#include "VemraSDK/UI/BookGirlsWindow/BookGirlsWindow.h"
 #include "VemraSDK/UI/DialogSystem/DialogSystem.h"
 #include "VemraSDK/UI/GirlWindow/GirlWindow.h"
 #include "VemraSDK/UI/MediaMessages/MediaMessagesWindow.h"
@@ -66,7 +67,9 @@ template <class T> Ref<T> GUIController::GetWindow(const std::string& templateNa
     return window;
 }
 
-Ref<BookPreloader> GUIController::BookPreloader() { return GetWindow<Fablekit::BookPreloader>("Startup/BookPreloader"); }
+Ref<BookPreloader> GUIController::BookPreloader() {
+    return GetWindow<Fablekit::BookPreloader>("Startup/BookPreloader");
+}
 Ref<BookWindow> GUIController::BookWindow() { return GetWindow<Fablekit::BookWindow>("Story/BookWindow"); }
 Ref<MenuWindow> GUIController::MenuWindow() { return GetWindow<Fablekit::MenuWindow>("Library/MenuWindow"); }
 Ref<SettingsWindow> GUIController::SettingsLanguage() { return GetWindow<SettingsWindow>("Shell/SettingsWindow"); }
@@ -74,25 +77,46 @@ Ref<RewardWindow> GUIController::RewardWindow() { return GetWindow<Fablekit::Rew
 Ref<SlotWindow> GUIController::SlotWindow() { return GetWindow<Fablekit::SlotWindow>("Slots/SlotWindow"); }
 Ref<BookInfoView> GUIController::BookInfoView() { return GetWindow<Fablekit::BookInfoView>("Library/BookInfoView"); }
 Ref<GirlWindow> GUIController::GirlWindow() { return GetWindow<Fablekit::GirlWindow>("Girls/GirlWindow"); }
+Ref<BookGirlsWindow> GUIController::BookGirlsWindow() {
+    return GetWindow<Fablekit::BookGirlsWindow>("Girls/BookGirlsWindow");
+}
 Ref<PhotoWindow> GUIController::PhotoWindow() { return GetWindow<Fablekit::PhotoWindow>("Media/PhotoWindow"); }
 
-Ref<WebRequestLoader> GUIController::WebRequestLoader() { return GetWindow<Fablekit::WebRequestLoader>("Startup/WebRequestLoader"); }
+Ref<WebRequestLoader> GUIController::WebRequestLoader() {
+    return GetWindow<Fablekit::WebRequestLoader>("Startup/WebRequestLoader");
+}
 
-Ref<WardrobeWindow> GUIController::WardrobeWindow() { return GetWindow<Fablekit::WardrobeWindow>("Wardrobe/WardrobeWindow"); }
+Ref<WardrobeWindow> GUIController::WardrobeWindow() {
+    return GetWindow<Fablekit::WardrobeWindow>("Wardrobe/WardrobeWindow");
+}
 
-Ref<CurrencyBottomWindow> GUIController::CurrencyWindow() { return GetWindow<CurrencyBottomWindow>("Shell/CurrencyBottomWindow"); }
+Ref<CurrencyBottomWindow> GUIController::CurrencyWindow() {
+    return GetWindow<CurrencyBottomWindow>("Shell/CurrencyBottomWindow");
+}
 
-Ref<MediaMessagesWindow> GUIController::MediaMessagesWindow() { return GetWindow<Fablekit::MediaMessagesWindow>("Media/MediaMessagesWindow"); }
+Ref<MediaMessagesWindow> GUIController::MediaMessagesWindow() {
+    return GetWindow<Fablekit::MediaMessagesWindow>("Media/MediaMessagesWindow");
+}
 
-Ref<MinistoriesPopupWindow> GUIController::MinistoriesPopupWindow() { return GetWindow<Fablekit::MinistoriesPopupWindow>("Library/MinistoriesPopupWindow"); }
+Ref<MinistoriesPopupWindow> GUIController::MinistoriesPopupWindow() {
+    return GetWindow<Fablekit::MinistoriesPopupWindow>("Library/MinistoriesPopupWindow");
+}
 
-Ref<PopupsWindowContainer> GUIController::PopupsWindow() { return GetWindow<PopupsWindowContainer>("Popups/PopupsWindowContainer"); }
+Ref<PopupsWindowContainer> GUIController::PopupsWindow() {
+    return GetWindow<PopupsWindowContainer>("Popups/PopupsWindowContainer");
+}
 
-Ref<BooksOpeningProgressWindow> GUIController::MediumBooksProgressWindow() { return GetWindow<BooksOpeningProgressWindow>("Library/BooksOpeningProgressWindow", "medium"); }
+Ref<BooksOpeningProgressWindow> GUIController::MediumBooksProgressWindow() {
+    return GetWindow<BooksOpeningProgressWindow>("Library/BooksOpeningProgressWindow", "medium");
+}
 
-Ref<BooksOpeningProgressWindow> GUIController::AllBooksProgressWindow() { return GetWindow<BooksOpeningProgressWindow>("Library/BooksOpeningProgressWindow", "all"); }
+Ref<BooksOpeningProgressWindow> GUIController::AllBooksProgressWindow() {
+    return GetWindow<BooksOpeningProgressWindow>("Library/BooksOpeningProgressWindow", "all");
+}
 
-Ref<DeleteAccountPopup> GUIController::DeleteAccountPopup() { return GetWindow<Fablekit::DeleteAccountPopup>("Shell/DeleteAccountPopup"); }
+Ref<DeleteAccountPopup> GUIController::DeleteAccountPopup() {
+    return GetWindow<Fablekit::DeleteAccountPopup>("Shell/DeleteAccountPopup");
+}
 
 bool GUIController::WardrobeEnabled() { return WardrobeWindow()->IsEnabled(); }
 
@@ -111,6 +135,7 @@ void GUIController::LoadStory() {
     BookPreloader()->Show();
     BookWindow()->Show();
     GirlWindow()->Hide();
+    BookGirlsWindow()->Hide();
     MenuWindow()->Hide();
     DialogSystem::Instance()->Mute(!DialogSystem::IsSoundsEnabled());
 }
@@ -204,7 +229,9 @@ void GUIController::ShowCloseBook() { MenuWindow()->CloseBook(); }
 
 void GUIController::ShowBookInfo(const std::string& bookId) { BookInfoView()->Show(bookId); }
 
-void GUIController::OpenPhotoView(const std::string& bookId) { MediaMessagesWindow()->Show(bookId, MediaMessageType::Photo); }
+void GUIController::OpenPhotoView(const std::string& bookId) {
+    MediaMessagesWindow()->Show(bookId, MediaMessageType::Photo);
+}
 
 void GUIController::OpenPhotoView(const std::string& bookId, Action onWindowCloseEvent) {
     Fablekit::MediaMessagesWindow::onWindowClose = std::move(onWindowCloseEvent);

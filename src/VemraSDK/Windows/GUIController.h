@@ -6,6 +6,7 @@
 namespace Fablekit {
 
 class BaseWindow;
+class BookGirlsWindow;
 class BookInfoView;
 class BookPreloader;
 class BooksOpeningProgressWindow;
@@ -47,6 +48,7 @@ public:
     Ref<BooksOpeningProgressWindow> MediumBooksProgressWindow();
     Ref<BooksOpeningProgressWindow> AllBooksProgressWindow();
     Ref<Fablekit::GirlWindow> GirlWindow();
+    Ref<Fablekit::BookGirlsWindow> BookGirlsWindow();
     Ref<Fablekit::PhotoWindow> PhotoWindow();
     Ref<Fablekit::DeleteAccountPopup> DeleteAccountPopup();
 

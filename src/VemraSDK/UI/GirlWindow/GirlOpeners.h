@@ -1,0 +1,42 @@
+#pragma once
+
+// The controls through which the library leads to the girls. A player without the slot machine has none of them.
+
+#include "Platform/Runtime/Binder.h"
+#include "Platform/Ui/Widgets.h"
+
+namespace Fablekit {
+
+/// On a book's card: opens the window of that book's girls.
+class BookGirlsButton : public Component {
+public:
+    /// Runs just before the window opens.
+    Action onOpen;
+
+    /// Shows the button when the book has girls.
+    void Init(const std::string& bookId);
+
+protected:
+    void Bind(Binder& view) override;
+
+private:
+    std::string _bookId;
+};
+
+/// Over a mini-story's cell on the dating page: opens its girl's window, or says that she has not been met.
+class GirlButton : public Component {
+public:
+    void Init(const std::string& ministoryId);
+
+protected:
+    void Bind(Binder& view) override;
+
+private:
+    void Open();
+
+    SceneObject _notMetMark;
+    Animator _notMetAnimator;
+    std::string _girlId;
+};
+
+} // namespace Fablekit
