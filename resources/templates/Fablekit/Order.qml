@@ -12,8 +12,8 @@ QtObject {
     readonly property int bookCard: 70
     readonly property int media: 80
     readonly property int photo: 90
+    readonly property int rewards: 95
     readonly property int currency: 100
-    readonly property int rewards: 110
     readonly property int settings: 120
     readonly property int popups: 130
     readonly property int preloader: 140

@@ -35,6 +35,7 @@ public:
 
 protected:
     void Bind(Binder& view) override;
+    void Awake() override;
 
 private:
     void Init(int pageIndex);

@@ -15,6 +15,9 @@ class RewardPopupController;
 class SocialUsedMessage;
 enum class SocialType;
 
+/// The slot machine's variant whose players are shown their rewards as energy.
+constexpr int EnergyRewardsRouletteType = 2;
+
 /// The window that holds most popups. It is always on; each popup shows and hides itself.
 class PopupsWindowContainer : public BaseWindow {
 public:

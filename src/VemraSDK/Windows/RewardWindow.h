@@ -67,6 +67,7 @@ private:
     VariantArt _crystalsArt;
     VariantArt _energyArt;
 
+    bool _isChecking = false;
     bool _timerIsActive = false;
     double _totalSecondsFloat = 0;
     /// The game time before which an expired countdown does not ask the server again.

@@ -15,7 +15,8 @@ private:
     float _y = 100;
 };
 
-/// Decides once whether the `AspectFitter` that carries it is needed, by the side that the fitter derives.
+/// Decides once whether the `AspectFitter` that carries it is needed, by the side that the fitter derives, and
+/// starts it over from its parent's size.
 class AspectRatioHelper : public Component {
 protected:
     void Bind(Binder& view) override;

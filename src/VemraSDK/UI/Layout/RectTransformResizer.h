@@ -4,7 +4,7 @@
 
 namespace Fablekit {
 
-/// Collapses its object on a broad screen.
+/// On a broad screen, makes its object exactly as large as its parent.
 class RectTransformResizer : public Component {
 protected:
     void Start() override;

@@ -46,13 +46,17 @@ public:
                 action(*handler);
     }
 
-    void OnBeginDrag(Vector2 delta);
-    void OnEndDrag() { _routeToParent = false; }
-
 protected:
     void Bind(Binder& view) override;
+    void Update() override;
 
 private:
+    void OnBeginDrag(Vector2 delta);
+    void OnEndDrag();
+
+    ScrollView _scroll;
+    /// Where the finger came down, until it first moves.
+    std::optional<Vector2> _dragStart;
     bool _routeToParent = false;
 };
 

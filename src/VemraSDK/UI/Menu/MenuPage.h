@@ -1,11 +1,9 @@
 #pragma once
 
-#include "Platform/Runtime/Component.h"
+#include "VemraSDK/UI/Groups/GroupView.h"
 #include "VemraSDK/UI/LibraryWindow/BookCell.h"
 
 namespace Fablekit {
-
-class GroupView;
 
 enum class PageSizeChangeReason { UpdateElements, OpenLocalizationInfo };
 
@@ -22,6 +20,9 @@ public:
 protected:
     using BookIds = std::vector<std::string>;
 
+    static BookIds InCatalogue(BookIds books);
+    /// Gives each book cell the book at its index.
+    static GroupView::InitAction BookCells(const BookIds& books, const BookAction& onBookClick);
     /// Gives a cell to each book that is in the catalogue, and answers how many those are.
     static int FillShelf(GroupView& shelf, BookIds books, const BookAction& onBookClick);
     static void ShowBookInfo(const std::string& bookId);

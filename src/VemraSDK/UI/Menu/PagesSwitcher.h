@@ -27,7 +27,7 @@ protected:
 private:
     void SelectPage(int buttonIndex, Ref<MenuPage> selectedPage);
     Tween ChangePage(int nextPageIndex, const SceneObject& nextPageRect, const Action& onEnd);
-    Routine UpdatePageSize(SceneObject pageRect, Action onEnd);
+    Routine UpdatePageSize(Action onEnd);
 
     SceneObject _buttonBackground;
     std::vector<Ref<PageButton>> _pageButtons;
@@ -37,6 +37,8 @@ private:
     ScrollView _scroll;
     int _currentPageIndex = 0;
     Ref<MenuPage> _currentPage;
+    /// The current page, or the one that is sliding in.
+    SceneObject _targetPageRect;
     Tween _animationProcess;
 };
 

@@ -13,11 +13,9 @@ public:
 
 protected:
     void Bind(Binder& view) override;
-    void Start() override { ShowSetting(); }
+    void OnEnable() override;
 
 private:
-    void ShowSetting() const;
-
     Animator _animator;
 };
 

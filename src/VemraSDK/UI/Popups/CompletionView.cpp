@@ -1,0 +1,31 @@
+#include "VemraSDK/UI/Popups/CompletionView.h"
+
+#include "Platform/Runtime/Binder.h"
+#include "VemraSDK/UI/Popups/AnimatedViewBehaviour.h"
+
+namespace Fablekit {
+
+void CompletionView::Bind(Binder& view) {
+    view.Field("inner", _inner);
+    view.Field("animator", _animator);
+}
+
+void CompletionView::Open() {
+    StopAllCoroutines();
+    _isChoiceMade = false;
+    InitView();
+    _inner.SetActive(true);
+    _animator.Play("appear");
+}
+
+void CompletionView::Close() { _inner.SetActive(false); }
+
+void CompletionView::HideThen(Action next) {
+    _animator.Play("hide");
+    Delay(PopupHideSeconds, [this, next = std::move(next)] {
+        Close();
+        Invoke(next);
+    });
+}
+
+} // namespace Fablekit
