@@ -1,0 +1,10 @@
+import QtQuick
+import Fablekit
+import "../Widgets"
+
+BookSelectCell {
+    component: "BookMustPlayCell"
+    property Item timeText: countdown.label
+
+    Tag { id: countdown; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; margins: 20 } }
+}

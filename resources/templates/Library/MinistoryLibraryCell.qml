@@ -1,0 +1,9 @@
+import QtQuick
+import Fablekit
+
+StoryRow {
+    component: "MinistoryLibraryCell"
+    property alias lockedMask: lockedMask
+
+    LockedMask { id: lockedMask }
+}

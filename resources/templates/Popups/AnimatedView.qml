@@ -1,0 +1,18 @@
+import QtQuick
+import Fablekit
+
+// A popup card that its component opens and closes through `inner` and `animator`.
+Behaviour {
+    default property alias content: inner.content
+    property alias inner: inner
+    property alias animator: animator
+    property alias icon: inner.icon
+    property alias closeName: inner.closeName
+    signal closeClicked
+
+    id: view
+    anchors.fill: parent
+
+    PopupCard { id: inner; active: false; onCloseClicked: view.closeClicked() }
+    PopupAnimator { id: animator; view: inner; card: inner.card }
+}

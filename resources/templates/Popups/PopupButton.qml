@@ -1,0 +1,6 @@
+import QtQuick
+import Fablekit
+
+Button {
+    width: parent.width
+}

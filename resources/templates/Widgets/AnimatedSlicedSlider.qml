@@ -1,0 +1,6 @@
+import QtQuick
+import Fablekit
+
+SlicedSlider {
+    component: "AnimatedSlicedSlider"
+}
