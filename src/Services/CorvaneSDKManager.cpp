@@ -36,6 +36,8 @@ void LogFetchedValues() {
 
 } // namespace
 
+std::string CorvaneSDKManager::InstallationId() { return CloudSuite().InstallationId(); }
+
 void CorvaneSDKManager::Initialize(Action onEnd) {
     VemraLogger::Log("[Fablekit] CorvaneSDKManager initialize");
     CloudSuite().CheckAndFixDependencies([onEnd] {

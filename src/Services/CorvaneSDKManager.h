@@ -11,6 +11,7 @@ class CorvaneSDKManager : public GenericMBSingletone<CorvaneSDKManager> {
 public:
     void Initialize(Action onEnd);
     void UpdateUserInfo(bool isNewUser, Action callback);
+    static std::string InstallationId();
 
 private:
     void Exchange(const Action& callback);

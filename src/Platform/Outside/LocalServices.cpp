@@ -48,6 +48,7 @@ private:
 /// Has nowhere to fetch from, so its values are the defaults.
 class LocalCloudSuite final : public ICloudSuite {
 public:
+    std::string InstallationId() const override { return KeptId("installation_id"); }
     void CheckAndFixDependencies(Action onEnd) override { Answer("check_dependencies", onEnd); }
     void SetDefaults(const Values& defaults) override { _values = ToJson(defaults); }
     void Fetch(TimeSpan, Action onEnd) override { Answer("fetch", onEnd); }

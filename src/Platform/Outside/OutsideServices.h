@@ -31,6 +31,7 @@ class ICloudSuite {
 public:
     virtual ~ICloudSuite() = default;
     virtual void CheckAndFixDependencies(Action onEnd) = 0;
+    virtual std::string InstallationId() const = 0;
 
     virtual void SetDefaults(const Values& defaults) = 0;
     virtual void Fetch(TimeSpan cacheExpiration, Action onEnd) = 0;

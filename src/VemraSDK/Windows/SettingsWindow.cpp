@@ -74,7 +74,7 @@ void SettingsWindow::UpdateLanguage() {
 
 void SettingsWindow::IdClick_GUIAction() { Copy(DeviceHandler::GetId().value_or("")); }
 
-void SettingsWindow::InstallationIdClick_GUIAction() { Copy(CorvaneSDKManager::Instance()->InstallationId); }
+void SettingsWindow::InstallationIdClick_GUIAction() { Copy(CorvaneSDKManager::InstallationId()); }
 
 void SettingsWindow::Copy(const std::string& text) {
     ClipboardHelper::CopyToClipboard(text);
