@@ -1,6 +1,5 @@
 import QtQuick
 import Fablekit
-import "../Widgets"
 
 TapArea {
     id: cell

@@ -1,5 +1,4 @@
 import QtQuick
-import Fablekit
 
 ClaimPopup {
     component: "TechRewardPopupController"

@@ -17,6 +17,7 @@ CanvasLayer {
 
     component SmallPrint: TapArea {
         property alias label: label
+        property alias textKey: label.textKey
 
         width: parent.width
         height: 96
@@ -75,7 +76,7 @@ CanvasLayer {
 
                 Tag { id: copiedHint; anchors.centerIn: parent; opacity: 0; textKey: "settings_copied" }
             }
-            SmallPrint { objectName: "copy_installation_id"; label.textKey: "settings_installation_id"; onClicked: window.send("InstallationIdClick_GUIAction") }
+            SmallPrint { objectName: "copy_installation_id"; textKey: "settings_installation_id"; onClicked: window.send("InstallationIdClick_GUIAction") }
         }
     }
     LanguageWindow { id: languageWindow }

@@ -1,5 +1,4 @@
 import QtQuick
-import Fablekit
 
 SlicedSlider {
     component: "AnimatedSlicedSlider"
