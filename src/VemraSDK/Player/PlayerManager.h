@@ -4,6 +4,7 @@
 #include "Platform/Base/JsonNode.h"
 #include "VemraSDK/Generic/Singletons.h"
 #include "VemraSDK/Network/ClientResult.h"
+#include "VemraSDK/Player/BookSaveQueue.h"
 #include "VemraSDK/Player/Entities/PlayerEntity.h"
 #include "VemraSDK/Player/PlayerTypes.h"
 
@@ -65,7 +66,8 @@ public:
     void IncrementEnergy(int delta, CurrencyAccrualType accrualType);
     int GetActiveMultiplierForVip() const;
     void SetUserVip(const std::string& vipId);
-    void UpdateJackpotCurrency(const JsonNode& json);
+    /// Answers false when the reply is unusable.
+    bool UpdateJackpotCurrency(const JsonNode& json);
     /// Replaces the balances by the server's.
     void CheckCurrency(Action onSuccess = {}, Action onFailure = {});
 
@@ -145,7 +147,49 @@ public:
     bool IsMediumBooksOpened() const;
 
 private:
+    struct ItemKind;
+
+    static constexpr const char* LOCAL_SAVE_KEY = "LOCAL_SAVE";
+
+    void LoadMiniBooksSaveData();
+    void WriteLocalSave();
+    std::vector<std::string> SortBooksBySaveDate(bool complete) const;
+
+    void PureIncrementGems(int delta);
+    /// Announces the server's balance without storing it.
+    void CallEventsNeedUpdateKeys(int newValue);
+    bool ReadCurrencyResponce(const JsonNode& json);
+    bool ReadAwardResponce(const JsonNode& json);
+    bool ReadBalances(void (*parse)(PlayerEntity&, const JsonNode&), const JsonNode& json);
+
+    BookSaves& SavesOf(const std::string& bookId) const;
+    void StoreCopy(const std::string& bookId, const StorySaveDataEntity& save);
+    /// To be called whenever the device changes or removes a stored save.
+    void StoredSaveChanged(const std::string& bookId);
+    void SaveWasAccepted(const std::string& bookId, const StorySaveDataEntity* save);
+    void SendBookAnalytics(const std::string& bookId) const;
+
+    void UnlockChapterAction(const std::string& bookId, const std::string& chapterId, ClientResult result,
+                             const UnlockAction& action);
+    void ChapterWasBought(const std::string& bookId, const std::string& chapterId, const UnlockAction& action);
+    void StartBook_Request(const std::string& bookId, const std::string& chapterId, Action onSuccess, Action onFailure);
+    bool AddLastChapterToCompleted(const std::string& bookId, bool completeBook);
+    void ToNextChapter(const std::string& bookId, Action onSuccess, Action onFailure, const std::string& nextChapter);
+    void SaveAsCompletedOnly(const std::string& bookId, Action onSuccess, Action onFailure,
+                             const std::string& nextChapter);
+    /// The common start of both restarts. `request` runs for a book that the server keeps, once its saves are sent.
+    void BeginRestart(const std::string& bookId, const Action& onCleared, const Action& onFailure, Action request);
+    void ClearBook(const std::string& bookId, const Action& onCleared, const Action& onFailure);
+    void ClearChapter(const std::string& bookId, StorySaveDataEntity& save, const JsonNode& reply,
+                      const Action& onSuccess);
+
+    void Buy(const ItemKind& kind, const std::string& id, int cost, UnlockAction rewardHandler);
+    UnlockStatus RecordPurchase(const ItemKind& kind, const std::string& id, int cost, ClientResult result);
+    void GiveGirlLevel(GirlRelationshipData& girl, const GirlLevelData& level);
+
     std::unique_ptr<PlayerEntity> _player;
+    bool _miniBooksAreLoaded = false;
+    BookSaveQueue _saveQueue{std::bind_front(&PlayerManager::SaveWasAccepted, this)};
 };
 
 } // namespace Fablekit

@@ -7,7 +7,10 @@
 
 namespace Fablekit {
 
+enum class GameServerStatus;
 enum class SocialType;
+class GameServerWebClient;
+struct ServerRequest;
 
 using ResultAction = std::function<void(ClientResult)>;
 /// Also takes a piece of the reply, which is a missing node when the request failed.
@@ -68,6 +71,53 @@ public:
     void UserGetJackpotReward(PayloadAction action);
     /// `results` is the array of the moves played.
     void SendRouletteResult(PayloadAction action, const JsonNode& results);
+
+private:
+    using StatusAction = std::function<void(GameServerStatus, const std::string&)>;
+    using FormPost = void (GameServerWebClient::*)(const OrderedMap<std::string>&, const StatusAction&);
+
+    static Ref<GameServerWebClient> WebClient();
+    /// Puts the action into the slot, and makes the web client's callback, which reads the reply and answers whatever
+    /// the slot holds by then.
+    static StatusAction Await(PayloadAction& slot, PayloadAction action, ServerRequest request);
+    static StatusAction Await(ResultAction& slot, ResultAction action, ServerRequest request);
+    /// Answers a call whose input is missing. The request's slot keeps its callback.
+    static void Refuse(const PayloadAction& action, const std::string& warning);
+    static void Refuse(const ResultAction& action, const std::string& warning);
+
+    void SendChapterPurchase(PayloadAction action, const std::string& chapterId, FormPost post, const char* path);
+
+    PayloadAction _userSocialAuthAction;
+    PayloadAction _checkUserConsentAction;
+    ResultAction _acceptUserConsentAction;
+    ResultAction _userSendAdvertisingIdAction;
+    ResultAction _deleteAccountAction;
+    ResultAction _clearServerDataAction;
+    ResultAction _requestResourcesAction;
+    PayloadAction _getUserInfoAction;
+    PayloadAction _userGetCurrencyAction;
+    PayloadAction _updateRemoteConfigAction;
+    PayloadAction _getBookList;
+    ResultAction _userStartBookAction;
+    ResultAction _userSaveBookProgressAction;
+    ResultAction _userCompleteLastChapterAction;
+    ResultAction _userResetBookAction;
+    PayloadAction _userResetLastChapterAction;
+    PayloadAction _buyChapterAction;
+    PayloadAction _buyOptionAction;
+    PayloadAction _buyHeadAction;
+    PayloadAction _buyOutfitAction;
+    PayloadAction _buyPhotoAction;
+    PayloadAction _buyAudioMessageAction;
+    PayloadAction _discoverPhotoAction;
+    PayloadAction _discoverAudioMessageAction;
+    PayloadAction _openGirlAction;
+    PayloadAction _userUpgradeGirlRelationshipAction;
+    PayloadAction _userRewardUserAction;
+    PayloadAction _userGetFreeDailyRewardAction;
+    PayloadAction _activateSubscriptionCrystalsAction;
+    PayloadAction _userGetJackpotRewardAction;
+    PayloadAction _sendResultAction;
 };
 
 } // namespace Fablekit

@@ -1,0 +1,100 @@
+#include "VemraSDK/Network/DataProvider/GameServerDataProvider.h"
+
+#include "Core/Tools/VemraLogger.h"
+#include "Platform/Outside/OutsideServices.h"
+#include "VemraSDK/Network/DataProvider/ServerErrorWindow.h"
+#include "VemraSDK/Network/DataProvider/ServerRequest.h"
+
+#include <algorithm>
+
+namespace Fablekit {
+
+namespace {
+
+void LogServerError(const ServerRequest& request, const std::string& result, GameServerStatus serverStatus) {
+    const std::string text =
+        request.SentData.IsMissing()
+            ? Format("api: {0}, result: {1}, server status: {2}", request.Path, result, NameOf(serverStatus))
+            : Format("api: {0}, data: {1}, result: {2}, server status: {3}", request.Path, request.SentData.ToString(),
+                     result, NameOf(serverStatus));
+    Outside::CrashReporter().LogException(std::runtime_error(text));
+}
+
+/// The caller is answered first, so that the error window replaces whatever message it opens.
+void CommonServerStatusProcessing(const PayloadAction& action, GameServerStatus serverStatus) {
+    action(ClientResult::Failed, {});
+    ShowServerErrorWindow(serverStatus);
+}
+
+void ResponseResultProcessing(const ServerRequest& request, const PayloadAction& action,
+                              const JsonNode& resultedEntity) {
+    const int code = resultedEntity["result"].AsInt();
+    if (request.LogsResult)
+        VemraLogger::Log(Format("UserAuthResponseResultProcessing: result = {0}", code));
+
+    const JsonNode& payload = request.PayloadKey ? resultedEntity[request.PayloadKey] : resultedEntity;
+    const auto known = std::ranges::find(request.Results, code, &ServerRequest::ResultTable::value_type::first);
+    if (known != request.Results.end())
+        return action(known->second, payload);
+    if (request.FailsSilently)
+        return;
+    LogServerError(request, resultedEntity.ToString(), GameServerStatus::Ok);
+    action(ClientResult::Failed, request.AlwaysHandsBack ? payload : JsonNode());
+}
+
+void RequestCallback(const ServerRequest& request, const PayloadAction& action, GameServerStatus serverStatus,
+                     const std::string& queryContent) {
+    if (serverStatus == GameServerStatus::Ok) {
+        if (request.IgnoresResult)
+            return action(ClientResult::Success, {});
+        return ResponseResultProcessing(request, action, JsonNode::Parse(queryContent)["result_entity"]);
+    }
+    if (request.FailsSilently)
+        return;
+    LogServerError(request, queryContent, serverStatus);
+    CommonServerStatusProcessing(action, serverStatus);
+}
+
+GameServerWebClient::StatusAction MakeStatusAction(ServerRequest request, PayloadAction callSlot) {
+    return [request = std::move(request), callSlot = std::move(callSlot)](GameServerStatus serverStatus,
+                                                                          const std::string& queryContent) {
+        RequestCallback(request, callSlot, serverStatus, queryContent);
+    };
+}
+
+} // namespace
+
+JsonNode AsSentData(const FormFields& form) {
+    JsonObject sentData;
+    for (const auto& [name, value] : form)
+        sentData.Set(name, value);
+    return sentData;
+}
+
+Ref<GameServerWebClient> GameServerDataProvider::WebClient() { return GameServerWebClient::Instance(); }
+
+GameServerDataProvider::StatusAction GameServerDataProvider::Await(PayloadAction& slot, PayloadAction action,
+                                                                   ServerRequest request) {
+    slot = std::move(action);
+    return MakeStatusAction(std::move(request),
+                            [&slot](ClientResult result, const JsonNode& payload) { Invoke(slot, result, payload); });
+}
+
+GameServerDataProvider::StatusAction GameServerDataProvider::Await(ResultAction& slot, ResultAction action,
+                                                                   ServerRequest request) {
+    slot = std::move(action);
+    return MakeStatusAction(std::move(request),
+                            [&slot](ClientResult result, const JsonNode&) { Invoke(slot, result); });
+}
+
+void GameServerDataProvider::Refuse(const PayloadAction& action, const std::string& warning) {
+    VemraLogger::LogWarning(warning);
+    Invoke(action, ClientResult::Failed, JsonNode());
+}
+
+void GameServerDataProvider::Refuse(const ResultAction& action, const std::string& warning) {
+    VemraLogger::LogWarning(warning);
+    Invoke(action, ClientResult::Failed);
+}
+
+} // namespace Fablekit

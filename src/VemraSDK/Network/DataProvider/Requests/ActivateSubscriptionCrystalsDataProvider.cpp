@@ -1,0 +1,12 @@
+#include "VemraSDK/Network/DataProvider/ServerRequest.h"
+
+namespace Fablekit {
+
+void GameServerDataProvider::ActivateSubscriptionCrystals(PayloadAction action) {
+    const ServerRequest request{.Path = ApiPath::ActivateSubscriptionCrystals,
+                                .Results = {{0, ClientResult::Error_NotAvailable}, {1, ClientResult::Success}}};
+    WebClient()->GetActivateSubscriptionCrystals(
+        Await(_activateSubscriptionCrystalsAction, std::move(action), request));
+}
+
+} // namespace Fablekit

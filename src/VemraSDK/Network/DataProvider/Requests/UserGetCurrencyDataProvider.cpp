@@ -1,0 +1,11 @@
+#include "VemraSDK/Network/DataProvider/ServerRequest.h"
+
+namespace Fablekit {
+
+void GameServerDataProvider::UserGetCurrency(PayloadAction action) {
+    const ServerRequest request{.Path = ApiPath::GetCurrency,
+                                .Results = {{0, ClientResult::Failed}, {1, ClientResult::Success}}};
+    WebClient()->GetUserGetCurrency(Await(_userGetCurrencyAction, std::move(action), request));
+}
+
+} // namespace Fablekit

@@ -1,0 +1,11 @@
+#include "VemraSDK/Network/DataProvider/ServerRequest.h"
+
+namespace Fablekit {
+
+void GameServerDataProvider::UserGetInfo(PayloadAction action) {
+    const ServerRequest request{
+        .Path = ApiPath::GetUser, .Results = ResultTables::Plain(), .PayloadKey = "player", .LogsResult = true};
+    WebClient()->GetUserInfo(Await(_getUserInfoAction, std::move(action), request));
+}
+
+} // namespace Fablekit

@@ -1,0 +1,50 @@
+#include "VemraSDK/Network/DataProvider/ServerErrorWindow.h"
+
+#include "VemraSDK/Initialization/GameManager.h"
+#include "VemraSDK/Localization/LibraryUILocalization.h"
+#include "VemraSDK/Player/PlayerManager.h"
+#include "VemraSDK/Windows/GUIController.h"
+#include "VemraSDK/Windows/MessagesWindow.h"
+#include "VemraSDK/Windows/PreloaderWindow.h"
+
+#include <algorithm>
+
+namespace Fablekit {
+
+namespace {
+
+struct ErrorTexts {
+    GameServerStatus Status;
+    const char* TitleKey;
+    const char* TextKey;
+    const char* ButtonKey;
+};
+
+constexpr ErrorTexts Windows[] = {
+    {GameServerStatus::ServerIsOnMaintenance, "maintenance", "maintenance_text", "retry"},
+    {GameServerStatus::UserBanned, "user_was_banned", "user_was_banned_text", "retry"},
+    {GameServerStatus::AccountUsedInAnotherDevice, "error_account_used_title", "error_account_used_desc", "ok_text"},
+    {GameServerStatus::AnotherServerError, "network_error", "network_error_text", "retry"},
+};
+
+void RetryLogin(GameServerStatus serverStatus) {
+    if (serverStatus == GameServerStatus::AccountUsedInAnotherDevice)
+        PlayerManager::Instance()->EraseSocial();
+    GUIController::Instance()->MessagesWindow()->ErrorMessage_Close();
+    GameManager::Instance()->RetryAuth();
+}
+
+} // namespace
+
+void ShowServerErrorWindow(GameServerStatus serverStatus) {
+    const auto texts = std::ranges::find(Windows, serverStatus, &ErrorTexts::Status);
+    if (texts == std::end(Windows))
+        return;
+    GUIController::Instance()->MainPreloader()->Show();
+    const auto messages = GUIController::Instance()->MessagesWindow();
+    messages->ErrorMessage_Setup(UiText(texts->TitleKey), UiText(texts->TextKey), UiText(texts->ButtonKey),
+                                 [serverStatus] { RetryLogin(serverStatus); });
+    messages->ErrorMessage_Open();
+}
+
+} // namespace Fablekit

@@ -1,0 +1,96 @@
+#include "VemraSDK/BookAnalytics/AnalyticsHelper.h"
+#include "VemraSDK/Network/DataProvider/GameServerDataProvider.h"
+#include "VemraSDK/Player/Parsers/PlayerParser.h"
+#include "VemraSDK/Player/PlayerManager.h"
+
+namespace Fablekit {
+
+void PlayerManager::IncrementCrystals(int delta, CurrencyAccrualType accrualType) {
+    using enum CurrencyAccrualType;
+    if (delta == 0)
+        return;
+    if (delta > 0 && Player()->Vip && (accrualType == Award || accrualType == Daily)) {
+        delta *= GetActiveMultiplierForVip();
+        accrualType = RewardedAds;
+    }
+    if (accrualType != Undefined)
+        AnalyticsHelper::AccrualCrystals(delta, accrualType);
+    PureIncrementGems(delta);
+}
+
+void PlayerManager::PureIncrementGems(int delta) {
+    Log::Warning("PureIncrementGems");
+    Player()->Crystals += delta;
+    onPlayerCrystalsUpdate(delta);
+}
+
+void PlayerManager::IncrementKeys(int delta) {
+    if (delta == 0)
+        return;
+    Player()->Keys += delta;
+    onPlayersKeysUpdate(delta);
+}
+
+void PlayerManager::IncrementMoney(int delta, CurrencyAccrualType accrualType) {
+    if (delta == 0)
+        return;
+    Player()->Money += delta;
+    if (accrualType != CurrencyAccrualType::Undefined)
+        AnalyticsHelper::AccrualMoney(delta, accrualType);
+    onPlayerMoneyUpdate(delta);
+}
+
+void PlayerManager::IncrementEnergy(int delta, CurrencyAccrualType accrualType) {
+    Player()->ChangeEnergy(delta);
+    if (delta != 0 && accrualType != CurrencyAccrualType::Undefined)
+        AnalyticsHelper::AccrualEnergy(delta, accrualType);
+    onPlayerEnergyUpdate(delta);
+}
+
+void PlayerManager::CallEventsNeedUpdateKeys(int newValue) {
+    if (newValue != Player()->Keys)
+        onPlayersKeysUpdate(newValue - Player()->Keys);
+}
+
+int PlayerManager::GetActiveMultiplierForVip() const { return Player()->Vip ? Player()->SubscriptionMultiplier : 1; }
+
+void PlayerManager::SetUserVip(const std::string& /*vipId*/) {
+    Player()->Vip = true;
+    PlayerVipStatusWasChanged();
+}
+
+void PlayerManager::CheckCurrency(Action onSuccess, Action onFailure) {
+    GameServerDataProvider::Instance()->UserGetCurrency([=, this](ClientResult result, const JsonNode& reply) {
+        if (result != ClientResult::Success || !ReadCurrencyResponce(reply))
+            return Invoke(onFailure);
+        Invoke(onSuccess);
+        PlayerVipStatusWasChanged();
+    });
+}
+
+bool PlayerManager::UpdateJackpotCurrency(const JsonNode& json) {
+    return ReadBalances(PlayerParser::ParsePlayerCurrencyData, json);
+}
+
+bool PlayerManager::ReadCurrencyResponce(const JsonNode& json) {
+    return ReadBalances(PlayerParser::ParsePlayerFullCurrencyData, json);
+}
+
+bool PlayerManager::ReadAwardResponce(const JsonNode& json) {
+    return ReadBalances(PlayerParser::ParsePlayerAwardData, json);
+}
+
+bool PlayerManager::ReadBalances(void (*parse)(PlayerEntity&, const JsonNode&), const JsonNode& json) {
+    bool wasRead = true;
+    try {
+        parse(*Player(), json);
+    } catch (const FormatError& error) {
+        Log::Error(std::string("The server's balances cannot be read: ") + error.what());
+        wasRead = false;
+    }
+    // Even a reply that fails half-way has changed some of them.
+    onPlayerCurrencySilentUpdate();
+    return wasRead;
+}
+
+} // namespace Fablekit
