@@ -1,0 +1,391 @@
+#include "Support/AppTest.h"
+#include "VemraSDK/Player/PlayerManager.h"
+#include "VemraSDK/Slots/SlotMachineController.h"
+#include "VemraSDK/Slots/SlotWindow.h"
+#include "VemraSDK/Windows/GUIController.h"
+
+#include <set>
+
+namespace Fablekit {
+namespace {
+
+using enum SlotRouletteResultType;
+
+constexpr auto Upload = "roulette-results";
+constexpr auto Claim = "get-jackpot";
+constexpr auto ProfileRead = "get-user";
+
+class SlotMachineTest : public AppTest {
+protected:
+    struct Move {
+        SlotRouletteResultType Type;
+        std::string Count = "0";
+    };
+
+    /// A player with 20 of 30 energy, 100 money, no refill in sight, and a quest that takes for ever.
+    SlotMachineTest() {
+        server.ChangeSettings(R"({"energy_refill": {"seconds": 86400}, "slot_seed": 7})");
+        server.ChangePlayer(R"({"energy": 20, "money": 100})");
+        GiveQuest(100000);
+    }
+
+    void GiveQuest(int energyChips) {
+        server.ChangePlayer(R"({"current_roulette_quest": {"target_type": "energy", "reward_type": "crystals", "reward_value": 7, "target_value": )" + std::to_string(energyChips) + "}}");
+    }
+
+    void Open(const std::vector<Move>& moves) {
+        JsonArray queue;
+        for (const Move& move : moves)
+            queue.Add(JsonObject({{"type", static_cast<int>(move.Type)}, {"count", JsonNode::Parse(move.Count)}}));
+        server.ChangePlayer(JsonObject({{"moves", queue}}).ToString());
+        LaunchToLibrary();
+        Enter();
+    }
+
+    void Enter() {
+        Tap("slots");
+        driver.Wait(2.5);
+        ASSERT_TRUE(driver.Find("spin")) << DescribeScreen();
+    }
+
+    static PlayerEntity& Player() { return *PlayerManager::Instance()->Player(); }
+    static bool IsSpinning() { return GUIController::Instance()->SlotWindow()->IsSpinActive(); }
+
+    void AwaitRest() {
+        ASSERT_TRUE(driver.WaitUntil([] { return !IsSpinning(); }, 20)) << DescribeScreen();
+    }
+
+    void StartSpin() {
+        Tap("spin");
+        ASSERT_TRUE(IsSpinning());
+    }
+
+    /// Also lets the quest chips land, which lock the button while they fly.
+    void Spin() {
+        StartSpin();
+        AwaitRest();
+        driver.Wait(1.6);
+    }
+
+    void SpinUntilMoveIsTaken() {
+        const size_t queued = Player().RouletteMoves.size();
+        StartSpin();
+        ASSERT_TRUE(driver.WaitUntil([&] { return Player().RouletteMoves.size() < queued; }, 5));
+    }
+
+    void HoldSpin() {
+        const auto button = driver.Find("spin").value();
+        driver.Press(button.X, button.Y);
+        driver.Wait(1.2);
+        driver.Release(button.X, button.Y);
+    }
+
+    void ExpectServerAgrees() {
+        const auto isSent = std::make_shared<bool>(false);
+        SlotMachineController::Instance()->SendResult([isSent] { *isSent = true; });
+        ASSERT_TRUE(driver.WaitUntil([&] { return *isSent; }, 10));
+        const JsonNode stored = server.Player();
+        EXPECT_EQ(Player().Money, stored["money"].AsInt());
+        EXPECT_EQ(Player().Energy, stored["energy"].AsInt());
+        EXPECT_EQ(Player().Crystals, stored["crystals"].AsInt());
+        EXPECT_EQ(Player().Keys, stored["keys"].AsInt());
+        EXPECT_EQ(Player().JackpotPieces, stored["jackpot_piece"].AsInt());
+        EXPECT_EQ(Player().SlotQuestProgress, stored["current_roulette_quest_progress"].AsInt());
+    }
+
+    void ExpectLibrary() {
+        EXPECT_TRUE(driver.WaitUntil([&] { return driver.Find("slots").has_value(); }, 10)) << DescribeScreen();
+    }
+};
+
+TEST_F(SlotMachineTest, EachResultIsShownAndCreditedAtTheBet) {
+    server.ChangeSettings(R"({"roulette_type": 2})");
+    server.ChangePlayer(R"({"energy": 35, "crystals": 0, "keys": 0})");
+    const std::vector<std::pair<Move, std::string>> results = {
+        {{Hard_SmallMoney_X1, "10"}, "Coins +20"},
+        {{Hard_BigMoney_X2, "50"}, "Coins +100"},
+        {{Hard_BigMoney_X3, "200"}, "Coins +400"},
+        {{Hard_BigCrystals, "10"}, "Crystals +20"},
+        {{Hard_Energy, "5"}, "Energy +10"},
+        {{Hard_Jackpot, "2"}, "Jackpot pieces +4"},
+        {{Hard_BigKeys, "3"}, "Keys +6"},
+        {{Hard_Vip, "1"}, "A month of VIP!"},
+    };
+    std::vector<Move> moves;
+    for (const auto& result : results)
+        moves.push_back(result.first);
+    Open(moves);
+    EXPECT_TRUE(Shows("+5")) << "the energy above a full bar";
+    EXPECT_TRUE(driver.Find("slot_rewards"));
+    Tap("slot_bet");
+
+    for (const auto& [move, line] : results) {
+        Spin();
+        EXPECT_TRUE(Shows(line)) << DescribeScreen();
+        EXPECT_THAT(driver.Look().CutTexts, testing::IsEmpty());
+    }
+    EXPECT_EQ(Player().Money, 620);
+    EXPECT_EQ(Player().Energy, 35 - 16 + 10);
+    EXPECT_TRUE(Player().Vip);
+    ExpectServerAgrees();
+}
+
+TEST_F(SlotMachineTest, TheBetClimbsAndFallsWithTheEnergy) {
+    server.ChangePlayer(R"({"energy": 7})");
+    Open({{None}});
+    for (const char* bet : {"×2", "×3", "×5", "×1", "×2", "×3", "×5"}) {
+        Tap("slot_bet");
+        EXPECT_TRUE(Shows(bet)) << bet;
+    }
+    Spin();
+    EXPECT_EQ(Player().Energy, 2);
+    EXPECT_TRUE(Shows("×2"));
+}
+
+TEST_F(SlotMachineTest, TheBoxBonusStopsAutoSpinAndPaysAfterItsPopup) {
+    Open({{Box, "[10, 0, 25]"}});
+    Tap("slot_bet");
+    HoldSpin();
+    for (const char* box : {"box_4", "box_0", "box_8"})
+        Tap(box);
+    EXPECT_FALSE(driver.Find("box_1"));
+    AwaitText("70");
+    EXPECT_EQ(Player().Money, 100);
+    Tap("box_reward_claim");
+    AwaitText("Coins +70");
+    driver.Wait(3);
+    EXPECT_EQ(Player().Money, 170);
+    EXPECT_EQ(Player().Energy, 18);
+    ExpectServerAgrees();
+}
+
+TEST_F(SlotMachineTest, OddMovesAndSettingsEndTheirSpins) {
+    server.Edit(ProfileRead, [](JsonNode reply) {
+        JsonNode player = reply["player"];
+        player.Set("base_energy", 0);
+        player.Set("jackpot_reward_count", 0);
+    }, TestServer::Always);
+    Open({{Energy, "0"}, {Jackpot, "0"}, {SlotRouletteResultType{99}, "5"}, {Box, "[]"}, {Energy, "4"}, {Box, "[1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1]"}});
+    for (int spin = 0; spin < 5; ++spin)
+        Spin();
+    StartSpin();
+    for (int box = 0; box < 9; ++box)
+        Tap(Format("box_{0}", box));
+    Tap("box_reward_claim");
+    AwaitRest();
+    EXPECT_EQ(Player().Money, 111);
+    EXPECT_EQ(server.Count(Claim), 0);
+    ExpectServerAgrees();
+}
+
+TEST_F(SlotMachineTest, AQuestFinishedDuringAnUploadIsPaidOnceAndReplaced) {
+    GiveQuest(6);
+    server.ChangePlayer(R"({"crystals": 0})");
+    Open({{Energy, "1"}, {Energy, "2"}, {Energy, "1"}});
+    server.Hold(Upload);
+    Spin();
+    EXPECT_TRUE(Shows("3/6"));
+    StartSpin();
+    AwaitText("Quest complete!");
+    EXPECT_EQ(Player().Energy, 19) << "the move's own reward waits for the popup";
+    Tap("quest_reward_claim");
+    AwaitRest();
+    Spin();
+    EXPECT_EQ(Player().Crystals, 7);
+
+    server.Release(Upload);
+    AwaitText(Format("0/{0}", 20));
+    ExpectServerAgrees();
+}
+
+TEST_F(SlotMachineTest, AFullJackpotIsClaimed) {
+    server.ChangePlayer(R"({"jackpot_piece": 9})");
+    Open({{Jackpot, "1"}});
+    HoldSpin();
+    AwaitText("Coins +1000");
+    Tap("jackpot_claim");
+    ASSERT_TRUE(driver.WaitUntil([&] { return driver.Find("spin").has_value(); }, 5));
+    EXPECT_EQ(Player().Money, 1100);
+    EXPECT_EQ(Player().Energy, 39);
+    ExpectServerAgrees();
+    StartSpin();
+}
+
+TEST_F(SlotMachineTest, AJackpotClaimThatFailsLeadsBackToTheLibrary) {
+    server.ChangePlayer(R"({"jackpot_piece": 10})");
+    Open({});
+    server.ReplaceResult(Claim, 0);
+    Tap("jackpot_claim");
+    Tap("message_button");
+    ExpectLibrary();
+
+    Enter();
+    server.ReplaceResult(Claim, 2);
+    server.Drop(ProfileRead);
+    Tap("jackpot_claim");
+    Tap("message_button");
+    ExpectLibrary();
+    EXPECT_EQ(Player().Money, 100);
+}
+
+TEST_F(SlotMachineTest, TwoHundredAutoSpinsWithSlowUploadsLeaveTheServersBalances) {
+    server.ChangeSettings(R"({"roulette_type": 2})");
+    server.ChangePlayer(R"({"energy": 2000})");
+    GiveQuest(30);
+    Open({});
+    int spins = 0;
+    const int listener = 0;
+    PlayerManager::Instance()->onPlayerEnergyUpdate.Subscribe(&listener, [&](int delta) { spins += delta < 0; });
+
+    std::set<std::string> pressed;
+    const auto answerWindows = [&] {
+        for (const char* control : {"box_0", "box_1", "box_2", "box_reward_claim", "quest_reward_claim", "jackpot_claim"})
+            if (driver.Find(control)) {
+                driver.Tap(control);
+                pressed.insert(control);
+            }
+        driver.Wait(1);
+    };
+    for (int second = 0; spins < 200; ++second) {
+        ASSERT_LT(second, 3000) << DescribeScreen();
+        if (second % 20 == 0)
+            server.Hold(Upload, second % 40 ? When::AfterActing : When::BeforeActing);
+        if (second % 20 == 14)
+            server.Release(Upload);
+        if (second % 13 == 0 && driver.Find("slot_bet"))
+            driver.Tap("slot_bet");
+        if (!IsSpinning() && driver.Find("spin"))
+            HoldSpin();
+        answerWindows();
+    }
+    PlayerManager::Instance()->onPlayerEnergyUpdate.Unsubscribe(&listener);
+    server.Release(Upload);
+    GUIController::Instance()->SlotWindow()->StopAutoSpin();
+    for (int second = 0; second < 25; ++second)
+        answerWindows();
+
+    EXPECT_THAT(pressed, testing::IsSupersetOf({"box_reward_claim", "quest_reward_claim", "jackpot_claim"}));
+    EXPECT_EQ(server.Count(ProfileRead), 1) << "nothing was refused";
+    ExpectServerAgrees();
+}
+
+TEST_F(SlotMachineTest, APauseInMidSpinNeitherLosesNorRepeatsTheMove) {
+    Open({{None}, {BigMoney_X1, "20"}, {Energy, "5"}, {BigMoney_X1, "1"}, {Box, "[300]"}});
+    const auto leaveForLong = [&] {
+        const int reads = server.Count(ProfileRead);
+        driver.Pause();
+        driver.Wait(3600);
+        driver.Resume();
+        AwaitRequest(ProfileRead, reads + 1);
+    };
+    Spin();
+    Spin();
+    SpinUntilMoveIsTaken();
+    leaveForLong();
+    EXPECT_EQ(server.Player()["money"].AsInt(), 120);
+    AwaitRest();
+    driver.Wait(2);
+    StartSpin();
+    leaveForLong();
+    AwaitRest();
+    driver.Wait(2);
+    StartSpin();
+    Tap("box_0");
+    leaveForLong();
+    Tap("box_reward_claim");
+    AwaitRest();
+    EXPECT_EQ(Player().Money, 421);
+    EXPECT_EQ(Player().Energy, 20);
+    ExpectServerAgrees();
+}
+
+TEST_F(SlotMachineTest, ClosingInMidSpinReturnsTheBetOrLeavesTheMoveToTheServer) {
+    Open({{BigMoney_X1, "20"}, {BigMoney_X1, "3"}});
+    StartSpin();
+    Tap("slot_back");
+    ExpectLibrary();
+    EXPECT_EQ(server.Count(Upload), 0);
+    EXPECT_EQ(Player().Energy, 20);
+
+    Enter();
+    SpinUntilMoveIsTaken();
+    Tap("slot_back");
+    ExpectLibrary();
+    EXPECT_EQ(server.Player()["money"].AsInt(), 120);
+    EXPECT_EQ(Player().Money, 100);
+    EXPECT_EQ(driver.Find("slots")->Text, "19");
+
+    Enter();
+    Spin();
+    EXPECT_EQ(Player().Money, 123);
+    ExpectServerAgrees();
+}
+
+TEST_F(SlotMachineTest, ARefusedOrLostUploadIsDroppedAndTheProfileReadAgain) {
+    Open({{BigMoney_X1, "20"}});
+    server.ReplaceResult(Upload, 2);
+    Spin();
+    ExpectLibrary();
+    EXPECT_EQ(Player().Money, 100);
+
+    Enter();
+    Spin();
+    server.Drop(Upload);
+    Tap("slot_back");
+    Tap("message_button");
+    ExpectLibrary();
+    EXPECT_EQ(Player().Money, 100);
+    ExpectServerAgrees();
+    EXPECT_EQ(server.Count(Upload), 2);
+}
+
+TEST_F(SlotMachineTest, TheEnergyPopupClosesAfterAnUploadThatWasAlreadyInFlight) {
+    server.ChangeSettings(R"({"roulette_type": 4})");
+    server.Edit(ProfileRead, [](JsonNode reply) { JsonNode(reply["player"]).Set("ads_useless_energy", 8); });
+    Open({{Ads_Hard_None}});
+    EXPECT_FALSE(driver.Find("slot_rewards"));
+    server.Hold(Upload);
+    Spin();
+    Tap("slot_energy");
+    AwaitText("Energy on offer today: 8");
+    Tap("slot_energy_claim");
+    driver.Wait(3);
+    EXPECT_FALSE(driver.Find("spin"));
+    server.Release(Upload);
+    StartSpin();
+}
+
+TEST_F(SlotMachineTest, TheCountdownEndsInARefill) {
+    server.ChangeSettings(R"({"energy_refill": {"seconds": 90, "amount": 5}})");
+    server.ChangePlayer(R"({"energy": 2, "next_energy_time": 0})");
+    Open({{None}, {None}});
+    Spin();
+    Spin();
+    EXPECT_TRUE(Shows("0:01:")) << DescribeScreen();
+    ASSERT_TRUE(driver.WaitUntil([] { return Player().Energy > 0; }, 100));
+    EXPECT_EQ(Player().Energy, 5);
+    ExpectServerAgrees();
+}
+
+TEST_F(SlotMachineTest, TheCombinationsListTheJackpotAndClose) {
+    Open({});
+    Tap("slot_info");
+    AwaitText("1000");
+    Tap("slot_info_close");
+    Tap("slot_back");
+    ExpectLibrary();
+    driver.Wait(3);
+    driver.Draw();
+    driver.Wait(1);
+    EXPECT_FALSE(driver.Draw()) << "the closed window keeps the library redrawing";
+}
+
+TEST_F(SlotMachineTest, APlayerWithoutAMachineHasNoButton) {
+    server.ChangeSettings(R"({"roulette_type": 0})");
+    LaunchToLibrary();
+    EXPECT_FALSE(driver.Find("slots"));
+}
+
+} // namespace
+
+} // namespace Fablekit
