@@ -11,6 +11,8 @@ Behaviour {
     property alias doors: doors
 
     property real shut: 0
+    // Until the leaves meet over a window that is being opened.
+    property bool opening: false
 
     anchors.fill: parent
 
@@ -70,6 +72,7 @@ Behaviour {
 
         Clip {
             name: "safe_open"
+            Track { target: safe; property: "opening"; from: true; at: 0.32; to: false }
             Track { target: safe; property: "shut"; from: 0; to: 1; duration: 0.28; ease: Easing.InQuad }
             Track { target: wheel; property: "rotation"; at: 0.28; from: 0; to: 180; duration: 0.36; ease: Easing.InOutQuad }
             Track { target: safe; property: "shut"; at: 0.64; to: 0; duration: 0.34; ease: Easing.InQuad }

@@ -40,6 +40,7 @@ CanvasLayer {
         verticalAlignment: Text.AlignVCenter
     }
 
+    NightSky { visible: doors.opening }
     Node {
         id: salon
         anchors.fill: parent
