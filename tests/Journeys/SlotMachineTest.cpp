@@ -337,6 +337,14 @@ TEST_F(SlotMachineTest, ARefusedOrLostUploadIsDroppedAndTheProfileReadAgain) {
     EXPECT_EQ(Player().Money, 100);
     ExpectServerAgrees();
     EXPECT_EQ(server.Count(Upload), 2);
+
+    Enter();
+    Spin();
+    server.ReplaceStatus(Upload, 2);
+    Tap("slot_back");
+    Tap("message_button");
+    Enter();
+    ExpectServerAgrees();
 }
 
 TEST_F(SlotMachineTest, TheEnergyPopupClosesAfterAnUploadThatWasAlreadyInFlight) {

@@ -1,5 +1,6 @@
 import QtQuick
 import Fablekit
+import "../Slots"
 
 CanvasLayer {
     id: window
@@ -30,6 +31,7 @@ CanvasLayer {
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                 spacing: 12
 
+                SlotButton {}
                 IconButton { objectName: "rewards"; icon: "icons/gift"; iconColor: Theme.gold; onClicked: window.send("GUIAction_RewardsClick") }
                 IconButton { objectName: "settings"; icon: "icons/settings"; onClicked: window.send("GUIAction_SettingsClick") }
             }

@@ -255,14 +255,14 @@ void SlotMachineController::OnResultSent(ClientResult result, const JsonNode& re
         GameManager::Instance()->PlayerUpdateData(Guard([this] { ServeWaitingRequests(); }));
         return Invoke(onEnd);
     }
-    const auto retry = [this, result, sent] {
+    _dropFailedBatch = [this, result, sent] {
         DropBatch(Format("{0}. Ошибка при отправке результатов рулетки", NameOf(result)), sent);
-        GameManager::Instance()->PlayerUpdateData(Guard([this] {
-            GUIController::Instance()->ShowStoreFromBook();
-            ServeWaitingRequests();
-        }));
+        _waitingRequests.clear();
     };
-    ShowNetworkError(Guard(retry));
+    ShowNetworkError(Guard([this] {
+        InvokeOnce(_dropFailedBatch);
+        GameManager::Instance()->PlayerUpdateData([] { GUIController::Instance()->ShowStoreFromBook(); });
+    }));
 }
 
 void SlotMachineController::AcceptUpload(const JsonNode& player) {
@@ -301,6 +301,8 @@ void SlotMachineController::SkipUnsentMoves() {
 
 /// A whole profile brings the server's balances too. They lack the unsent moves, and hold all that a sent one paid.
 void SlotMachineController::OnProfileRead() {
+    // The message of a server status replaces the upload's own, and signs in anew instead.
+    InvokeOnce(_dropFailedBatch);
     SkipUnsentMoves();
     const auto unsent = UnsentMoves();
     const bool isRewardOwed = _stage == Stage::Taken || _stage == Stage::Counted;

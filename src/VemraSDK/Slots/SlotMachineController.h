@@ -42,7 +42,7 @@ public:
     void AbandonMove();
 
     /// Uploads the played moves. A request made during an upload is served when that one ends.
-    /// `onEnd` is not called when its own upload ends in the network-error message.
+    /// `onEnd` is not called after the network-error message, which closes the slot window.
     void SendResult(Action onEnd = {});
 
     void UpdateQuest();
@@ -83,6 +83,8 @@ private:
     std::vector<SlotRouletteMove> _rewardedRouletteResult;
     size_t _sendingCount = 0;
     std::vector<Action> _waitingRequests;
+    /// Set while the message about a failed upload is open.
+    Action _dropFailedBatch;
     SlotRouletteMove _nextMove;
     SlotRouletteMove _currentResult;
     int _moveMultiplier = 0;
