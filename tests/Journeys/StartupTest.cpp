@@ -1,0 +1,219 @@
+#include "Platform/Base/Crypto.h"
+#include "Platform/Outside/OutsideServices.h"
+#include "Platform/Outside/RecordFile.h"
+#include "Platform/Runtime/Clock.h"
+#include "Platform/Storage/Files.h"
+#include "Platform/Storage/Preferences.h"
+#include "Support/ContentUpdateTest.h"
+#include "VemraSDK/Localization/LibraryUILocalization.h"
+
+namespace Fablekit {
+namespace {
+
+using namespace testing;
+
+/// One field of each record of a kind that an outside service has kept.
+std::vector<std::string> Recorded(const std::string& service, const std::string& call, const std::string& field) {
+    std::vector<std::string> values;
+    for (const JsonNode& record : RecordFile(service).ReadAll())
+        if (record["call"].Value() == call)
+            values.push_back(record[field].Value());
+    return values;
+}
+
+class Startup : public ContentUpdateTest {
+protected:
+    void AwaitLibrary() { reader.Await(StoryReader::ControlShows("lighthouse")); }
+
+    void AnswerMessage(const std::string& titleKey) {
+        reader.Await(StoryReader::ControlShows("message_button"));
+        EXPECT_TRUE(Shows(UiText(titleKey))) << DescribeScreen();
+        Tap("message_button");
+    }
+
+    void LaunchEarlierToLibrary() {
+        server.ChangePlayer("{}");
+        EarlierLaunch([](OtherLaunch& app) { app.Await(StoryReader::ControlShows("lighthouse")); });
+    }
+};
+
+TEST_F(Startup, FirstLaunchGoesFromConsentToTheStarterBook) {
+    Launch();
+    driver.Wait(2.9);
+    EXPECT_THAT(Downloads(), ElementsAre("stories_list", "config"));
+    EXPECT_EQ(server.Count("check-consent"), 0) << "the platform's user is not known yet";
+    reader.AcceptConsent();
+    reader.AwaitStory();
+
+    std::vector<std::string> calls;
+    for (const Server::Request& request : server.Requests())
+        if (request.Path.starts_with("/api/"))
+            calls.push_back(request.Path.substr(request.Path.rfind('/') + 1));
+    calls.resize(8);
+    EXPECT_THAT(calls, ElementsAre("check-consent", "accept-consent", "social-auth", "add-user-data",
+                                   "update-remote-config", "list", "start-book", "get-user"));
+    EXPECT_EQ(server.Count("bundles_list.json"), 1);
+    EXPECT_EQ(server.Last("social-auth").Header("device-id"), "qv_" + options.Runtime.UserId);
+    EXPECT_EQ(server.Last("social-auth").Header("instance-id"), Crypto::Md5Hex(Outside::Device().DeviceId()));
+
+    EXPECT_THAT(Recorded("analytics", "event", "name"), IsSupersetOf({"authorization", "accrual_crystals"}));
+    EXPECT_THAT(Recorded("cloud", "user_property", "name"), Not(IsEmpty())) << "a new user is marked";
+    EXPECT_THAT(Recorded("notifications", "channel", "id"), ElementsAre("default_channel_id"));
+    EXPECT_THAT(Recorded("notifications", "schedule", "title"), Contains(UiText("notification_title_lighthouse_0")));
+}
+
+TEST_F(Startup, SecondLaunchResumesTheBookWithoutPromptOrDownload) {
+    EarlierLaunch([](OtherLaunch& app) {
+        app.AcceptConsent();
+        app.AwaitStory();
+    });
+    const size_t earlier = server.Requests().size();
+    Launch();
+    reader.AwaitStory();
+
+    EXPECT_THAT(Downloads(earlier), IsEmpty());
+    EXPECT_EQ(server.Count("bundles_list.json"), 1);
+    EXPECT_EQ(server.Count("accept-consent"), 1);
+    EXPECT_THAT(Recorded("analytics", "event", "name"), Contains("authorization").Times(1));
+}
+
+TEST_F(Startup, AContentUpdateDownloadsOnlyWhatChanged) {
+    LaunchEarlierToLibrary();
+    const size_t earlier = server.Requests().size();
+    Publish("config", {{"config.json", R"({"languages": {"en": {"available_books": ["express"]}}})"}});
+    LaunchToLibrary("express");
+
+    EXPECT_THAT(Downloads(earlier), ElementsAre("config"));
+    EXPECT_FALSE(driver.Find("lighthouse"));
+    EXPECT_EQ(Preferences::GetInt("bundles_list_version"), 1) << "a lower version counts as a change too";
+}
+
+TEST_F(Startup, ConsentNeedsTheTickAndIsSentOnce) {
+    server.ChangePlayer("{}");
+    server.ChangeSettings(R"({"consent_version": 7})");
+    LaunchToConsent();
+    Tap("consent_privacy");
+    Tap("consent_terms");
+    EXPECT_THAT(Files::Read(options.Runtime.DataFolder + "/records/device.jsonl"), AllOf(HasSubstr("/privacy"), HasSubstr("/terms")));
+    Tap("consent_toggle");
+    Tap("consent_toggle");
+    EXPECT_FALSE(driver.Find("consent_send"));
+
+    Tap("consent_toggle");
+    server.Hold("accept-consent");
+    Tap("consent_send");
+    Tap("consent_send");
+    server.Release("accept-consent");
+    AwaitLibrary();
+    EXPECT_EQ(server.Count("accept-consent"), 1);
+    EXPECT_EQ(JsonNode::Parse(server.Last("accept-consent").Body)["consent_version"].AsInt(), 7);
+    EXPECT_THAT(Recorded("cloud", "user_property", "name"), IsEmpty()) << "a renewed consent is no new user";
+}
+
+TEST_F(Startup, AFailedAcceptanceCanBeSentAgain) {
+    server.ReplaceResult("accept-consent", 0);
+    Launch();
+    reader.AcceptConsent();
+    AwaitRequest("accept-consent");
+    Tap("consent_send");
+    reader.AwaitStory();
+}
+
+TEST_F(Startup, MaintenanceRerunsTheChainAndStartsTheServicesOnce) {
+    server.ChangePlayer("{}");
+    server.ReplaceStatus("check-consent", 2);
+    server.ReplaceStatus("books/list", 2);
+    Launch();
+    Tap("message_button");
+    AwaitRequest("books/list");
+    Tap("message_button");
+    AwaitLibrary();
+    EXPECT_EQ(server.Count("social-auth"), 2);
+    EXPECT_THAT(Recorded("analytics", "initialize", "call"), SizeIs(1));
+}
+
+TEST_F(Startup, AFailedRemoteConfigurationDoesNotStopTheChain) {
+    server.ReplaceResult("update-remote-config", 0);
+    LaunchToLibrary();
+}
+
+TEST_F(Startup, ALateRetryOfTheTextsLeavesTheLibraryInTheChosenLanguage) {
+    Preferences::SetString("LOCALIZATION_NAME", "ru");
+    server.ChangePlayer("{}");
+    server.Replace("android/localization", 500, "");
+    Launch();
+    AwaitRequest("books/list");
+    AnswerMessage("bundles_error");
+    AwaitLibrary();
+    EXPECT_EQ(UiText("app_tagline"), "Каждый выбор пишет вашу историю");
+    EXPECT_THAT(driver.Look().Texts, Contains(HasSubstr("ни"))) << "Russian words show";
+}
+
+TEST_F(Startup, TwoFailuresAtOnceBothKeepTheirRetry) {
+    server.ChangePlayer("{}");
+    server.Replace("android/localization", 500, "");
+    server.ReplaceResult("social-auth", 0);
+    Launch();
+    driver.Wait(8);
+    AnswerMessage("network_error");
+    AnswerMessage("bundles_error");
+    AwaitLibrary();
+    EXPECT_EQ(server.Count("android/localization"), 2);
+}
+
+struct Failure {
+    const char* Name;
+    const char* Path;
+    const char* TitleKey;
+    int HttpCode = 500;
+    const char* Body = "";
+};
+
+class FailingStep : public Startup, public WithParamInterface<Failure> {};
+
+TEST_P(FailingStep, ShowsItsMessageAndGoesOnAfterTheRetry) {
+    server.ChangePlayer("{}");
+    server.Replace(GetParam().Path, GetParam().HttpCode, GetParam().Body);
+    Launch();
+    AnswerMessage(GetParam().TitleKey);
+    AwaitLibrary();
+    EXPECT_GE(server.Count(GetParam().Path), 2);
+    EXPECT_FALSE(driver.Find("message_button"));
+}
+
+constexpr const char* Refusal = R"({"status": 1, "result_entity": {"result": 0}})";
+
+INSTANTIATE_TEST_SUITE_P(Startup, FailingStep,
+    Values(Failure{"Version", "info_version.json", "bundles_error"},
+           Failure{"VersionUnreadable", "info_version.json", "bundles_error", 200, "<html>"},
+           Failure{"List", "bundles_list.json", "bundles_error", 404},
+           Failure{"ListUnreadable", "bundles_list.json", "bundles_error", 200, "<html>"},
+           Failure{"Config", "android/config", "bundles_error"},
+           Failure{"Texts", "android/localization", "bundles_error"},
+           Failure{"Login", "social-auth", "network_error", 200, Refusal},
+           Failure{"LoginWithoutProfile", "social-auth", "network_error", 200, R"({"status": 1, "result_entity": {"result": 1}})"},
+           Failure{"Atlases", "android/atlases", "bundles_error", 200, "cut short"},
+           Failure{"Photos", "photos/express", "bundles_error"},
+           Failure{"Books", "books/list", "network_error", 200, Refusal},
+           Failure{"BooksUnreadable", "books/list", "network_error", 200, R"({"status": 1, "result_entity": {"result": 1, "books": 5}})"}),
+    [](const auto& test) { return test.param.Name; });
+
+class UnreadableBundle : public Startup, public WithParamInterface<const char*> {};
+
+TEST_P(UnreadableBundle, OffersARetryThatPicksUpMendedContent) {
+    server.ChangePlayer("{}");
+    Publish(GetParam(), {{"broken.json", "{"}});
+    Launch();
+    AnswerMessage("bundles_error");
+    reader.Await(StoryReader::ControlShows("message_button"));
+    Restore(GetParam());
+    AnswerMessage("bundles_error");
+    AwaitLibrary();
+}
+
+INSTANTIATE_TEST_SUITE_P(Startup, UnreadableBundle, Values("config", "stories_list", "atlases"),
+                         [](const auto& test) { return test.param; });
+
+} // namespace
+
+} // namespace Fablekit

@@ -1,0 +1,61 @@
+#include "Support/ContentUpdateTest.h"
+
+#include "Platform/Base/Crypto.h"
+#include "Platform/Storage/Files.h"
+
+#include <zip.h>
+
+namespace Fablekit {
+namespace {
+
+const std::string BundleFolder = "/content/android/";
+
+void SetHash(JsonNode node, const std::string& bundle, const std::string& hash) {
+    if (node["bundle"].Value() == bundle)
+        node.Set("hash", hash);
+    for (const JsonNode& child : node.Children())
+        SetHash(child, bundle, hash);
+}
+
+} // namespace
+
+void ContentUpdateTest::Publish(const std::string& bundle, const OrderedMap<std::string>& entries) {
+    const std::string path = temp / "bundle.zip";
+    zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    for (const auto& [name, bytes] : entries)
+        zip_file_add(zip, name.c_str(), zip_source_buffer(zip, bytes.data(), bytes.size(), 0), 0);
+    zip_close(zip);
+    Serve(bundle, Files::Read(path));
+}
+
+void ContentUpdateTest::Restore(const std::string& bundle) { Serve(bundle, Files::Read(SampleContent() + "/android/" + bundle)); }
+
+void ContentUpdateTest::Serve(const std::string& bundle, const std::string& bytes) {
+    if (_list.IsMissing())
+        _list = JsonNode::Parse(Files::Read(SampleContent() + "/android/bundles_list.json"));
+    SetHash(_list, bundle, Crypto::Md5Hex(bytes));
+    const OrderedMap<std::string> files{{"info_version.json", JsonObject({{"current_version_android", ++_version}}).ToString()},
+                                        {"bundles_list.json", _list.ToString()},
+                                        {"android/" + bundle, bytes}};
+    for (const auto& [path, body] : files) {
+        server.Release(path);
+        server.Replace(path, 200, body, TestServer::Always);
+    }
+}
+
+void ContentUpdateTest::LaunchToConsent() {
+    Launch();
+    reader.Await(StoryReader::ControlShows("consent_toggle"));
+    driver.Wait(1);
+}
+
+std::vector<std::string> ContentUpdateTest::Downloads(size_t first) const {
+    const std::vector<Server::Request> requests = server.Requests();
+    std::vector<std::string> bundles;
+    for (size_t index = first; index < requests.size(); ++index)
+        if (const std::string& path = requests[index].Path; path.starts_with(BundleFolder) && !path.ends_with(".json"))
+            bundles.push_back(path.substr(BundleFolder.size()));
+    return bundles;
+}
+
+} // namespace Fablekit

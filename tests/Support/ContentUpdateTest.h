@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Support/AppTest.h"
+
+namespace Fablekit {
+
+/// The whole app on a content server whose bundles the test can replace.
+class ContentUpdateTest : public AppTest {
+protected:
+    /// Serves a bundle of these entries under a new content version. The bundle list gives the new hash wherever it
+    /// names the bundle.
+    void Publish(const std::string& bundle, const OrderedMap<std::string>& entries);
+    /// Serves the sample's own bundle again, under a new content version.
+    void Restore(const std::string& bundle);
+
+    /// Runs the boot until the app rests at the consent prompt with the text tables loaded.
+    void LaunchToConsent();
+    /// The bundles that were asked of the server from the `first` request on.
+    std::vector<std::string> Downloads(size_t first = 0) const;
+
+private:
+    void Serve(const std::string& bundle, const std::string& bytes);
+
+    JsonNode _list;
+    int _version = 0;
+};
+
+} // namespace Fablekit

@@ -1,0 +1,115 @@
+#include "Platform/Storage/Preferences.h"
+#include "Support/ContentUpdateTest.h"
+#include "VemraSDK/Books/LibraryManager.h"
+#include "VemraSDK/BooksBundlesSystem/BundlesListJsonWorker.h"
+#include "VemraSDK/BooksBundlesSystem/BundlesManager.h"
+
+namespace Fablekit {
+namespace {
+
+using namespace testing;
+
+BundlesList ReadList(const std::string& json) {
+    BundlesList list;
+    BundlesListJsonWorker::Deserialize(list, JsonNode::Parse(json));
+    return list;
+}
+
+auto Named(const std::string& name) { return Field(&BundleData::Bundle, name); }
+
+TEST(BundlesList, FindsTheBundlesOfEachPurpose) {
+    const BundlesList list = ReadList(R"({
+        "stories_list": {"bundle": "Stories_List", "hash": "AB", "size": 5000000000},
+        "atlases": [{"bundle": "art"}],
+        "photos": [{"bundle": "photos/sea"}, {"bundle": "photos/hill"}, {"bundle": "photos/sea_2"}],
+        "books": {"odd": {"chapters": "none"},
+                  "sea": {"chapters": [{"chapter_id": 1, "bundles": [{"bundle": "first"}]},
+                                       {"chapter_id": "1", "bundles": [{"bundle": "second"}]}]}}})");
+    EXPECT_EQ(list.BooksList.Hash, "AB");
+    EXPECT_EQ(list.BooksList.Size, 5000000000);
+    EXPECT_THAT(list.GetInitializationBundles(), ElementsAre(Named("stories_list"), Named("art")));
+    EXPECT_THAT(list.GetChapterBundles("sea", "1"), ElementsAre(Named("first")));
+    EXPECT_THAT(list.GetChapterBundles("odd", "1"), IsEmpty());
+
+    LibraryManager::Instance()->PhotosPaths = {{"a", "photos/sea/a"}, {"b", "photos/sea/b"}};
+    EXPECT_THAT(list.GetPhotoMediaBundles({"a", "unknown", "b"}), ElementsAre(Named("photos/sea"), Named("photos/sea_2")));
+}
+
+TEST(BundlesList, RefusesValuesOfTheWrongKind) {
+    for (const char* json : {"[]", R"({"localization": {}})", R"({"config": null})", R"({"photos": [1]})",
+                             R"({"books": {"sea": 1}})", R"({"books": {"sea": {"chapters": [null]}}})"})
+        EXPECT_THROW(ReadList(json), FormatError) << json;
+}
+
+class Bundles : public ContentUpdateTest {
+protected:
+    void Request(const std::string& name, const std::vector<BundleData>& bundles) {
+        BundlesManager::Instance()->BundlesRequest(
+            BundleType::Chapter, bundles, [=, this] { outcomes.push_back(name + " loaded"); },
+            [=, this](BundlesError error) { outcomes.push_back(name + " " + NameOf(error)); },
+            [this](float value) { progress.push_back(value); });
+    }
+
+    static std::vector<BundleData> Photos() { return BundlesManager::Instance()->BundlesList().Photos; }
+
+    std::vector<std::string> outcomes;
+    std::vector<float> progress;
+};
+
+TEST_F(Bundles, OverlappingRequestsWaitTheirTurnAndAFailureEndsOnlyItsOwn) {
+    LaunchToConsent();
+    const std::vector<BundleData> photos = Photos();
+    const size_t earlier = server.Requests().size();
+    server.Replace(photos[1].Bundle, 404, "");
+    Request("first", {photos[0], photos[1], photos[2]});
+    Request("second", {photos[0], photos[3]});
+    Request("empty", {});
+    driver.Wait(3);
+
+    EXPECT_THAT(outcomes, ElementsAre("first MakeBundlesList_BundleDownloadingError", "second loaded", "empty loaded"));
+    EXPECT_THAT(Downloads(earlier), ElementsAre(photos[0].Bundle, photos[1].Bundle, photos[3].Bundle));
+}
+
+TEST_F(Bundles, AFailedBatchIsNoLongerActive) {
+    LaunchToConsent();
+    server.Hold(Photos()[0].Bundle);
+    Request("photo", {Photos()[0], {"unlisted", "0123456789abcdef0123456789abcdef"}});
+    driver.Wait(1);
+    EXPECT_TRUE(BundlesManager::Instance()->IsLoadActive());
+    server.Release(Photos()[0].Bundle);
+    driver.Wait(1);
+    EXPECT_THAT(outcomes, ElementsAre("photo MakeBundlesList_BundleDownloadingError"));
+    EXPECT_FALSE(BundlesManager::Instance()->IsLoadActive());
+}
+
+TEST_F(Bundles, ProgressCountsLoadedBundlesAndSkipsThoseWithoutAHash) {
+    LaunchToConsent();
+    const BundlesList& list = BundlesManager::Instance()->BundlesList();
+    Request("cached", {list.GameConfig, {"no_hash"}, list.BooksList, list.GameConfig});
+    driver.Wait(1);
+    EXPECT_THAT(outcomes, ElementsAre("cached loaded"));
+    EXPECT_THAT(progress, ElementsAre(0, 0.25, 0.5, 0.75));
+    EXPECT_THROW(BundlesManager::Instance()->BundlesRequest(BundleType::Base, {}, {}, {}), std::invalid_argument);
+}
+
+TEST_F(Bundles, AMissingDeviceCopyIsFetchedAgainEvenAtVersionZero) {
+    Preferences::SetInt("bundles_list_version", 0);
+    server.Replace("info_version.json", 200, "{}", TestServer::Always);
+    Launch();
+    Tap("message_button");
+    reader.Await(StoryReader::ControlShows("consent_toggle"));
+    EXPECT_EQ(server.Count("bundles_list.json"), 1);
+}
+
+TEST_F(Bundles, TheAddressFollowsThePlatformAndTheUrlVersion) {
+    Configure(R"({"platform": "ios", "game": {"bundle_url_version": "v2"}})");
+    server.Replace("info_version.json", 200, R"({"current_version_android": -1, "current_version_ios": 4})");
+    Launch();
+    AwaitRequest("bundles_list.json");
+    EXPECT_EQ(server.Last("info_version.json").Path, "/content/v2/info_version.json");
+    EXPECT_EQ(server.Last("bundles_list.json").Path, "/content/v2/ios/bundles_list.json");
+}
+
+} // namespace
+
+} // namespace Fablekit
