@@ -239,7 +239,7 @@ TEST_F(ServerTest, EachRouletteTypeRollsItsOwnFamily) {
 
 TEST_F(ServerTest, MalformedRequestsGetAnErrorAndChangeNothing) {
     Server::Request wrongInstance = Make("GET", "dev/user/add-resources");
-    wrongInstance.Headers["instance-id"] = "0";
+    wrongInstance.Headers["instance-id"] = "";
     const std::pair<Server::Request, int> cases[] = {
         {wrongInstance, 400},
         {{"GET", "/api/user/get-user"}, 400},

@@ -80,8 +80,8 @@ std::string DeviceOf(const Request& request, Sender sender) {
                                                       : Json{{"device_id", request.Header("device-id")},
                                                              {"instance_id", request.Header("instance-id")}};
     const std::string device = Call::Text(names, "device_id");
-    if (device.empty() || Call::Text(names, "instance_id") != Md5Hex(device))
-        throw BadRequest("the device id is missing, or the instance id is not its MD5");
+    if (device.empty() || Call::Text(names, "instance_id").empty())
+        throw BadRequest("the device id or the instance id is missing");
     return device;
 }
 
