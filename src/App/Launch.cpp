@@ -3,6 +3,8 @@
 #include "App/AppConfiguration.h"
 #include "App/Components/Components.h"
 #include "Core/Helpers/EncryptionHelper.h"
+#include "Platform/Runtime/Scenes.h"
+#include "Platform/Runtime/Template.h"
 #include "Services/VemraAnalyticsWrapper.h"
 
 namespace Fablekit {
@@ -17,6 +19,8 @@ void StartApp(const LaunchOptions& options) {
     VemraRuntimeInitializeManager::OnRuntimeLoad();
     RegisterComponents();
     Application::LoadScene("Startup");
+    if (options.DeveloperTools)
+        Template("Developer/DeveloperPanel").Instantiate(Scenes::Current()).KeepAcrossScenes();
 }
 
 } // namespace Fablekit

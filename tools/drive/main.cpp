@@ -95,7 +95,7 @@ int Drive(const LaunchOptions& options) {
     Driver driver(options.Runtime);
     StartApp(options);
     std::string command;
-    for (std::string line; command != "quit" && std::getline(std::cin, line);) {
+    for (std::string line; command != "quit" && !Application::IsQuitting() && std::getline(std::cin, line);) {
         line = Strings::Trim(line);
         if (line.empty())
             continue;

@@ -3,13 +3,14 @@ import Fablekit
 
 // One line of typed text. The driver knows it by `name`.
 Panel {
+    id: field
+
     property alias name: input.objectName
     property alias text: input.text
     property alias placeholder: placeholder.text
     property alias maximumLength: input.maximumLength
     signal accepted
 
-    id: field
     implicitWidth: 720
     implicitHeight: 128
     radius: 28

@@ -41,7 +41,7 @@ CanvasLayer {
 
                 GirlsList { id: girls; cellTemplate: GirlCell {} }
                 GirlsList { id: locked; cellTemplate: LockedGirlCell {} }
-                GirlsList { id: stories; columns: 3; cellTemplate: MinistoryCell {} }
+                GirlsList { id: stories; cellTemplate: MinistoryCell { width: Theme.contentWidth } }
                 GirlsList { id: photos; columns: 3; cellTemplate: PhotoLibraryCell {} }
             }
         }

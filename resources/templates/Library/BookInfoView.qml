@@ -9,7 +9,7 @@ CanvasLayer {
     shown: false
     property alias canvasGroup: group
     property alias viewTransform: card
-    property list<Item> buttonRects: [close, restartButton, bookButton, ministoryButton, mediaButton]
+    property list<Item> buttonRects: [close, restartButton, bookButton, ministoryButton, mediaButton, girlsButton]
     property alias icon: icon
     property alias title: title
     property alias chaptersCountText: chaptersCountText
@@ -19,6 +19,7 @@ CanvasLayer {
     property alias bookButton: bookButton
     property alias ministoryButton: ministoryButton
     property alias restartButton: restartButton
+    property alias girlsButton: girlsButton
     property alias mediaButton: mediaButton
     property alias mediaNotification: mediaNotification
 
@@ -64,6 +65,18 @@ CanvasLayer {
 
                     Panel { id: mediaNotification; x: 82; y: 4; width: 34; height: 34; radius: 17; color: Theme.rose; borderColor: Theme.cream; borderWidth: 4 }
                 }
+            }
+            Button {
+                id: girlsButton
+                objectName: "girls"
+                component: "BookGirlsButton"
+                anchors { right: icon.right; bottom: icon.bottom; margins: 20 }
+                width: 380
+                height: Theme.touch
+                look: Button.Plum
+                icon: "icons/heart"
+                textKey: "girl_window_title"
+                onClicked: girlsButton.send("Open")
             }
             IconButton {
                 id: close

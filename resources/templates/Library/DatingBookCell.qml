@@ -1,5 +1,6 @@
 import QtQuick
 import Fablekit
+import "../Girls"
 
 TapArea {
     id: cell
@@ -9,6 +10,7 @@ TapArea {
     property alias description: description
     property alias girlText: girlText
     property alias price: price
+    property alias girlButton: girlButton
     property alias playButton: playButton
     property list<Item> girlNameTexts: [girlName]
 
@@ -46,4 +48,5 @@ TapArea {
             Label { id: price; font: Theme.strong; fontSize: 36; color: Theme.cream }
         }
     }
+    GirlButton { id: girlButton }
 }

@@ -1,8 +1,13 @@
 #include "App/Components/Components.h"
-#include "Platform/Runtime/Component.h"
+#include "VemraSDK/Development/ChapterPartSwitchController.h"
+#include "VemraSDK/Development/DevelopmentBlockController.h"
+#include "VemraSDK/Development/DialogTextChecker.h"
 
 namespace Fablekit {
 
-void RegisterDeveloperComponents() { ComponentTypes::Register<>(); }
+void RegisterDeveloperComponents() {
+    ComponentTypes::Register<DevBlockController, DevelopmentBlockController, ChapterPartSwitchController,
+                             DialogTextChecker>();
+}
 
 } // namespace Fablekit

@@ -35,6 +35,7 @@ constexpr double ClosingGrace = 2;
 RuntimeSettings runSettings;
 RuntimePlatform runPlatform = RuntimePlatform::Android;
 int frameRate = 60;
+bool quitting = false;
 
 void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     const bool fromTemplate = message.contains(".qml") || QByteArray(context.file).endsWith(".qml");
@@ -110,6 +111,13 @@ int Application::Run(const RuntimeSettings& settings, const Action& start) {
 }
 
 void Application::LoadScene(const std::string& name) { World::LoadScene(name); }
+
+void Application::Quit() {
+    quitting = true;
+    QCoreApplication::exit();
+}
+
+bool Application::IsQuitting() { return quitting; }
 
 const RuntimeSettings& Application::Settings() { return runSettings; }
 const std::string& Application::DataFolder() { return runSettings.DataFolder; }

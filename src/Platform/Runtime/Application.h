@@ -27,6 +27,10 @@ int Run(const RuntimeSettings& settings, const Action& start);
 /// Loads a scene at once. The start of a run calls it for the first scene.
 void LoadScene(const std::string& name);
 
+/// Asks the program to end once the present frame or event is over.
+void Quit();
+bool IsQuitting();
+
 const RuntimeSettings& Settings();
 const std::string& DataFolder();
 /// The folder in which this system keeps a user's data for the named app.

@@ -7,6 +7,7 @@
 #include "VemraSDK/Initialization/GameManager.h"
 #include "VemraSDK/Localization/LibraryUILocalization.h"
 #include "VemraSDK/Player/PlayerManager.h"
+#include "VemraSDK/UI/GirlWindow/GirlOpeners.h"
 #include "VemraSDK/UI/LibraryWindow/BookArt.h"
 #include "VemraSDK/UI/LibraryWindow/ChapterPlayButton.h"
 #include "VemraSDK/Windows/GUIController.h"
@@ -26,6 +27,7 @@ void BookInfoView::Bind(Binder& view) {
     view.Field("bookButton", _bookButton);
     view.Field("ministoryButton", _ministoryButton);
     view.Field("restartButton", _restartButton);
+    view.Field("girlsButton", _girlsButton);
     view.Field("mediaButton", _mediaButton);
     view.Field("mediaNotification", _mediaNotification);
     view.Action("GUIAction_ReadButtonClick", [this] { GUIAction_ReadButtonClick(); });
@@ -61,6 +63,7 @@ void BookInfoView::UpdateButton() {
     _restartButton.SetActive(player->GetBookState(_bookId, _chapterId) != BookState::BookNotStarted);
 
     const MediaStatus photos = library->GetBookPhotosStatus(_bookId);
+    _girlsButton->Init(_bookId, [this] { Hide(); });
     _mediaButton.SetActive(!isMinistory && photos != MediaStatus::none);
     _mediaNotification.SetActive(photos == MediaStatus::discovered);
 }
@@ -97,7 +100,8 @@ void BookInfoView::OnChapterUnlocked(UnlockStatus status) {
     if (status == UnlockStatus::Success || status == UnlockStatus::SuccessFree) {
         Hide();
         AnalyticsHelper::OpenBook("chapter_view", _bookId);
-        LibraryManager::Instance()->RunBook(_bookId, [] { GUIController::Instance()->LoadStory(); }, _chapterId);
+        LibraryManager::Instance()->RunBook(
+            _bookId, [] { GUIController::Instance()->LoadStory(); }, _chapterId);
     } else if (status == UnlockStatus::NotEnoughCurrency) {
         const auto popups = GUIController::Instance()->PopupsWindow();
         if (LibraryManager::Instance()->IsBookMiniStory(_bookId))

@@ -4,6 +4,7 @@
 
 namespace Fablekit {
 
+class BookGirlsButton;
 class ChapterPlayButton;
 enum class UnlockStatus;
 
@@ -39,6 +40,7 @@ private:
     Ref<ChapterPlayButton> _bookButton;
     Ref<ChapterPlayButton> _ministoryButton;
     SceneObject _restartButton;
+    Ref<BookGirlsButton> _girlsButton;
     SceneObject _mediaButton;
     SceneObject _mediaNotification;
     std::string _bookId;

@@ -15,12 +15,13 @@ bool HasSlotMachine() { return PlayerManager::Instance()->Player()->RouletteType
 
 void BookGirlsButton::Bind(Binder& view) {
     view.Action("Open", [this] {
-        Invoke(onOpen);
+        Invoke(_onOpen);
         GUIController::Instance()->BookGirlsWindow()->Show(_bookId);
     });
 }
 
-void BookGirlsButton::Init(const std::string& bookId) {
+void BookGirlsButton::Init(const std::string& bookId, Action onOpen) {
+    _onOpen = std::move(onOpen);
     _bookId = bookId;
     const BookEntity* book = LibraryManager::Instance()->GetBookVariantData(bookId);
     Object().SetActive(HasSlotMachine() && book && !book->Girls.empty());

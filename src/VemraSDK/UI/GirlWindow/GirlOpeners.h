@@ -10,17 +10,15 @@ namespace Fablekit {
 /// On a book's card: opens the window of that book's girls.
 class BookGirlsButton : public Component {
 public:
-    /// Runs just before the window opens.
-    Action onOpen;
-
-    /// Shows the button when the book has girls.
-    void Init(const std::string& bookId);
+    /// Shows the button when the book has girls. `onOpen` runs just before the window opens.
+    void Init(const std::string& bookId, Action onOpen);
 
 protected:
     void Bind(Binder& view) override;
 
 private:
     std::string _bookId;
+    Action _onOpen;
 };
 
 /// Over a mini-story's cell on the dating page: opens its girl's window, or says that she has not been met.

@@ -5,6 +5,7 @@
 #include "VemraSDK/Books/LibraryManager.h"
 #include "VemraSDK/Localization/LibraryUILocalization.h"
 #include "VemraSDK/Player/PlayerManager.h"
+#include "VemraSDK/UI/GirlWindow/GirlOpeners.h"
 #include "VemraSDK/UI/LibraryWindow/BookArt.h"
 
 namespace Fablekit {
@@ -14,6 +15,7 @@ void DatingBookCell::Bind(Binder& view) {
     view.Field("description", _description);
     view.Field("girlText", _girlText);
     view.Field("price", _price);
+    view.Field("girlButton", _girlButton);
     view.Field("playButton", _playButton);
     view.Field("girlNameTexts", _girlNameTexts);
 }
@@ -21,6 +23,7 @@ void DatingBookCell::Bind(Binder& view) {
 void DatingBookCell::SetIcon() { _icon.SetSprite(LoadBookArt(BookId(), BookArt::ChapterIcon)); }
 
 void DatingBookCell::UpdateView() {
+    _girlButton->Init(BookId());
     const std::string girlId = LibraryManager::Instance()->GetGirlByMinistoryId(BookId());
     const std::string girlName = girlId.empty() ? "" : Strings::ToUpper(UiText(girlId));
     if (PlayerManager::Instance()->Player()->RouletteType > 0 && !girlId.empty())

@@ -4,6 +4,8 @@
 
 namespace Fablekit {
 
+class GirlButton;
+
 /// A mini-story on the dating page: shown as its girl to players of the slot machine, as a book to all others.
 class DatingBookCell : public BookCell {
 public:
@@ -22,6 +24,7 @@ private:
     Text _girlText;
     Text _price;
     SceneObject _playButton;
+    Ref<GirlButton> _girlButton;
     std::vector<Text> _girlNameTexts;
 };
 
