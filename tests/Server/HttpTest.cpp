@@ -2,7 +2,6 @@
 #include "Server/ServerTest.h"
 #include "Support/ChildProcess.h"
 #include "Support/TestServer.h"
-#include "server/Cipher.h"
 
 namespace Fablekit {
 namespace {
@@ -18,9 +17,7 @@ protected:
     }
 
     HttpRequest::Fields Headers() {
-        return {{"device-id", "qv_reader"},
-                {"instance-id", Server::Md5Hex("qv_reader")},
-                {"user-id", server.Player()["user_id"].Value()}};
+        return {{"device-id", "qv_reader"}, {"user-id", server.Player()["user_id"].Value()}};
     }
 
     HttpRequest Settle(const HttpRequest& request) {

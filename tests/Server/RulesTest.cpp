@@ -241,7 +241,6 @@ TEST_F(ServerTest, MalformedRequestsGetAnErrorAndChangeNothing) {
     Server::Request wrongInstance = Make("GET", "dev/user/add-resources");
     wrongInstance.Headers["instance-id"] = "";
     const std::pair<Server::Request, int> cases[] = {
-        {wrongInstance, 400},
         {{"GET", "/api/user/get-user"}, 400},
         {MakeJson("user/social-auth", "[]"), 400},
         {MakePost("buy/option", {}), 400},

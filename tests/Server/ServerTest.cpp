@@ -1,7 +1,6 @@
 #include "Server/ServerTest.h"
 
 #include "Platform/Storage/Files.h"
-#include "server/Cipher.h"
 
 #include <zip.h>
 
@@ -53,15 +52,14 @@ void ServerTest::Restart() {
 }
 
 JsonNode ServerTest::SignIn() {
-    const JsonObject body({{"device_id", device}, {"instance_id", Server::Md5Hex(device)}, {"social_type", "guest"}});
+    const JsonObject body({{"device_id", device}, {"social_type", "guest"}});
     const JsonNode entity = Ask({.Method = "POST", .Path = "/api/user/social-auth", .Body = body.ToString()});
     userId = entity["player"]["user_id"].Value();
     return entity;
 }
 
 Server::Request ServerTest::Make(const std::string& method, const std::string& path) const {
-    return {
-        method, "/api/" + path, {{"device-id", device}, {"instance-id", Server::Md5Hex(device)}, {"user-id", userId}}};
+    return {method, "/api/" + path, {{"device-id", device}, {"user-id", userId}}};
 }
 
 Server::Request ServerTest::MakePost(const std::string& path, const Form& form) const {

@@ -1,6 +1,5 @@
 #include "server/Game.h"
 
-#include "server/Cipher.h"
 #include "server/Profile.h"
 #include "server/Rules.h"
 
@@ -76,12 +75,11 @@ void RequireUtf8(const std::string& text) {
 }
 
 std::string DeviceOf(const Request& request, Sender sender) {
-    const Json names = sender == Sender::DeviceInBody ? Call::Parse(request.Body)
-                                                      : Json{{"device_id", request.Header("device-id")},
-                                                             {"instance_id", request.Header("instance-id")}};
-    const std::string device = Call::Text(names, "device_id");
-    if (device.empty() || Call::Text(names, "instance_id").empty())
-        throw BadRequest("the device id or the instance id is missing");
+    const std::string device = sender == Sender::DeviceInBody ? Call::Text(Call::Parse(request.Body), "device_id")
+                                                              : request.Header("device-id");
+    if (device.empty())
+        throw BadRequest("the device id is missing");
+    RequireUtf8(device);
     return device;
 }
 
