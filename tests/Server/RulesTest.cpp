@@ -238,8 +238,6 @@ TEST_F(ServerTest, EachRouletteTypeRollsItsOwnFamily) {
 }
 
 TEST_F(ServerTest, MalformedRequestsGetAnErrorAndChangeNothing) {
-    Server::Request wrongInstance = Make("GET", "dev/user/add-resources");
-    wrongInstance.Headers["instance-id"] = "";
     const std::pair<Server::Request, int> cases[] = {
         {{"GET", "/api/user/get-user"}, 400},
         {MakeJson("user/social-auth", "[]"), 400},

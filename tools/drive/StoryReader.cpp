@@ -14,7 +14,7 @@ constexpr double LineAppears = 2;
 constexpr int LongestDefaultName = 30;
 
 /// How the controls that lead on from a popup, a picture or the wardrobe are named, the most fitting first.
-constexpr const char* WaysOn[] = {"_confirm", "_continue", "_ok", "_claim", "_skip", "story_tap", "_close"};
+constexpr const char* WaysOn[] = {"_confirm", "_continue", "_ok", "_claim", "_skip", "_close", "story_tap"};
 
 const Driver::Control* Find(const Driver::Screen& screen, const std::string& name) {
     const auto found = std::ranges::find(screen.Controls, name, &Driver::Control::Name);
