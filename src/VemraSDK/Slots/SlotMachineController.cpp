@@ -118,9 +118,8 @@ void ClaimJackpot(Action onEnd) {
     GameServerDataProvider::Instance()->UserGetJackpotReward([onEnd](ClientResult result, const JsonNode& player) {
         if (result == ClientResult::Error_JackpotNotReady)
             return ReadProfileAfterClaim(onEnd);
-        if (result != ClientResult::Success)
+        if (result != ClientResult::Success || !PlayerManager::Instance()->UpdateJackpotCurrency(player))
             return ShowJackpotError();
-        PlayerManager::Instance()->UpdateJackpotCurrency(player);
         ReportJackpot(Player().JackpotReward);
         Invoke(onEnd);
     });
@@ -156,7 +155,8 @@ void SlotMachineController::StartMove() {
 const SlotRouletteMove& SlotMachineController::GetNextMove() {
     _nextMove = *Player().RouletteMoves.at(0);
     // A type that this version does not know looks like a blank, and pays like one.
-    const auto shownType = SlotResultKind::IsKnown(_nextMove.MoveType) ? _nextMove.MoveType : SlotRouletteResultType::None;
+    const auto shownType =
+        SlotResultKind::IsKnown(_nextMove.MoveType) ? _nextMove.MoveType : SlotRouletteResultType::None;
     _nextMove.SlotChipsData = _slotGenerator.GenerateAnimation(_slotData.GetAnimation(shownType));
     return _nextMove;
 }
@@ -237,13 +237,19 @@ void SlotMachineController::SendResult(Action onEnd) {
 
     JsonArray sent;
     for (const SlotRouletteMove& move : std::span(_rewardedRouletteResult).first(_sendingCount))
-        sent.Add(JsonObject({{"type", static_cast<int>(move.MoveType)}, {"multiple", move.Multiplier}, {"quest_chips", move.QuestChips}}));
+        sent.Add(JsonObject({{"type", static_cast<int>(move.MoveType)},
+                             {"multiple", move.Multiplier},
+                             {"quest_chips", move.QuestChips}}));
     RefreshCurrencyBar();
     GameServerDataProvider::Instance()->SendRouletteResult(
-        Guard([this, sent, onEnd](ClientResult result, const JsonNode& reply) { OnResultSent(result, reply, sent, onEnd); }), sent);
+        Guard([this, sent, onEnd](ClientResult result, const JsonNode& reply) {
+            OnResultSent(result, reply, sent, onEnd);
+        }),
+        sent);
 }
 
-void SlotMachineController::OnResultSent(ClientResult result, const JsonNode& reply, const JsonNode& sent, const Action& onEnd) {
+void SlotMachineController::OnResultSent(ClientResult result, const JsonNode& reply, const JsonNode& sent,
+                                         const Action& onEnd) {
     if (result == ClientResult::Success) {
         AcceptUpload(reply["player"]);
         Invoke(onEnd);
