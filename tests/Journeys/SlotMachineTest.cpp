@@ -1,3 +1,5 @@
+#include "Core/Helpers/DateTimeHelper.h"
+#include "Platform/Runtime/Clock.h"
 #include "Support/AppTest.h"
 #include "VemraSDK/Player/PlayerManager.h"
 #include "VemraSDK/Slots/SlotMachineController.h"
@@ -30,7 +32,9 @@ protected:
     }
 
     void GiveQuest(int energyChips) {
-        server.ChangePlayer(R"({"current_roulette_quest": {"target_type": "energy", "reward_type": "crystals", "reward_value": 7, "target_value": )" + std::to_string(energyChips) + "}}");
+        server.ChangePlayer(
+            R"({"current_roulette_quest": {"target_type": "energy", "reward_type": "crystals", "reward_value": 7, "target_value": )" +
+            std::to_string(energyChips) + "}}");
     }
 
     void Open(const std::vector<Move>& moves) {
@@ -102,14 +106,10 @@ TEST_F(SlotMachineTest, EachResultIsShownAndCreditedAtTheBet) {
     server.ChangeSettings(R"({"roulette_type": 2})");
     server.ChangePlayer(R"({"energy": 35, "crystals": 0, "keys": 0})");
     const std::vector<std::pair<Move, std::string>> results = {
-        {{Hard_SmallMoney_X1, "10"}, "Coins +20"},
-        {{Hard_BigMoney_X2, "50"}, "Coins +100"},
-        {{Hard_BigMoney_X3, "200"}, "Coins +400"},
-        {{Hard_BigCrystals, "10"}, "Crystals +20"},
-        {{Hard_Energy, "5"}, "Energy +10"},
-        {{Hard_Jackpot, "2"}, "Jackpot pieces +4"},
-        {{Hard_BigKeys, "3"}, "Keys +6"},
-        {{Hard_Vip, "1"}, "A month of VIP!"},
+        {{Hard_SmallMoney_X1, "10"}, "Coins +20"}, {{Hard_BigMoney_X2, "50"}, "Coins +100"},
+        {{Hard_BigMoney_X3, "200"}, "Coins +400"}, {{Hard_BigCrystals, "10"}, "Crystals +20"},
+        {{Hard_Energy, "5"}, "Energy +10"},        {{Hard_Jackpot, "2"}, "Jackpot pieces +4"},
+        {{Hard_BigKeys, "3"}, "Keys +6"},          {{Hard_Vip, "1"}, "A month of VIP!"},
     };
     std::vector<Move> moves;
     for (const auto& result : results)
@@ -142,6 +142,17 @@ TEST_F(SlotMachineTest, TheBetClimbsAndFallsWithTheEnergy) {
     EXPECT_TRUE(Shows("×2"));
 }
 
+TEST_F(SlotMachineTest, AutoSpinRunsFromALongPressToTheNextTap) {
+    Open({{None}, {None}, {None}, {None}});
+    HoldSpin();
+    ASSERT_TRUE(driver.WaitUntil([] { return Player().Energy == 17; }, 15));
+    Tap("spin");
+    driver.Wait(10);
+    EXPECT_EQ(Player().Energy, 17);
+    EXPECT_FALSE(IsSpinning());
+    EXPECT_EQ(server.Count(Upload), 1) << "only the first move goes up by itself";
+}
+
 TEST_F(SlotMachineTest, TheBoxBonusStopsAutoSpinAndPaysAfterItsPopup) {
     Open({{Box, "[10, 0, 25]"}});
     Tap("slot_bet");
@@ -160,12 +171,20 @@ TEST_F(SlotMachineTest, TheBoxBonusStopsAutoSpinAndPaysAfterItsPopup) {
 }
 
 TEST_F(SlotMachineTest, OddMovesAndSettingsEndTheirSpins) {
-    server.Edit(ProfileRead, [](JsonNode reply) {
-        JsonNode player = reply["player"];
-        player.Set("base_energy", 0);
-        player.Set("jackpot_reward_count", 0);
-    }, TestServer::Always);
-    Open({{Energy, "0"}, {Jackpot, "0"}, {SlotRouletteResultType{99}, "5"}, {Box, "[]"}, {Energy, "4"}, {Box, "[1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1]"}});
+    server.Edit(
+        ProfileRead,
+        [](JsonNode reply) {
+            JsonNode player = reply["player"];
+            player.Set("base_energy", 0);
+            player.Set("jackpot_reward_count", 0);
+        },
+        TestServer::Always);
+    Open({{Energy, "0"},
+          {Jackpot, "0"},
+          {SlotRouletteResultType{99}, "5"},
+          {Box, "[]"},
+          {Energy, "4"},
+          {Box, "[1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1]"}});
     for (int spin = 0; spin < 5; ++spin)
         Spin();
     StartSpin();
@@ -239,7 +258,8 @@ TEST_F(SlotMachineTest, TwoHundredAutoSpinsWithSlowUploadsLeaveTheServersBalance
 
     std::set<std::string> pressed;
     const auto answerWindows = [&] {
-        for (const char* control : {"box_0", "box_1", "box_2", "box_reward_claim", "quest_reward_claim", "jackpot_claim"})
+        for (const char* control :
+             {"box_0", "box_1", "box_2", "box_reward_claim", "quest_reward_claim", "jackpot_claim"})
             if (driver.Find(control)) {
                 driver.Tap(control);
                 pressed.insert(control);
@@ -363,13 +383,14 @@ TEST_F(SlotMachineTest, TheEnergyPopupClosesAfterAnUploadThatWasAlreadyInFlight)
     StartSpin();
 }
 
-TEST_F(SlotMachineTest, TheCountdownEndsInARefill) {
+TEST_F(SlotMachineTest, AutoSpinEndsWithTheEnergyAndTheCountdownInARefill) {
     server.ChangeSettings(R"({"energy_refill": {"seconds": 90, "amount": 5}})");
-    server.ChangePlayer(R"({"energy": 2, "next_energy_time": 0})");
+    const int64_t refillTime = DateTimeHelper::TotalSeconds(Clock::UtcNow()) + 90;
+    server.ChangePlayer(JsonObject({{"energy", 2}, {"next_energy_time", refillTime}}).ToString());
     Open({{None}, {None}});
-    Spin();
-    Spin();
-    EXPECT_TRUE(Shows("0:01:")) << DescribeScreen();
+    HoldSpin();
+    AwaitText("0:01:");
+    AwaitText("hold for auto");
     ASSERT_TRUE(driver.WaitUntil([] { return Player().Energy > 0; }, 100));
     EXPECT_EQ(Player().Energy, 5);
     ExpectServerAgrees();

@@ -20,7 +20,7 @@ Effect {
         Picture {
             required property int index
             readonly property real angle: index * 2.39996
-            readonly property real distance: burst.reach * (0.5 + (index * 0.381 % 0.5)) * (1 - Math.pow(1 - burst.progress, 3))
+            readonly property real distance: burst.reach * (0.3 + 0.7 * Math.sqrt((index + 1) / burst.count)) * (1 - Math.pow(1 - burst.progress, 3))
 
             x: (burst.width - width) / 2 + Math.cos(angle) * distance
             y: (burst.height - height) / 2 + Math.sin(angle) * distance

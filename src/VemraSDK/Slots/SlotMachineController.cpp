@@ -108,10 +108,9 @@ void ReadProfileAfterClaim(Action onRead) {
 }
 
 void ShowJackpotError() {
-    ShowNetworkError([] {
-        HideSlotWindow();
-        ReadProfileAfterClaim([] { GUIController::Instance()->ShowStoreFromBook(); });
-    });
+    // Not left to the button: the message of a server status may replace this one.
+    HideSlotWindow();
+    ShowNetworkError([] { ReadProfileAfterClaim([] { GUIController::Instance()->ShowStoreFromBook(); }); });
 }
 
 void ClaimJackpot(Action onEnd) {
