@@ -1,0 +1,183 @@
+#include "Platform/Outside/RecordFile.h"
+#include "Support/AppTest.h"
+#include "VemraSDK/Initialization/GameManager.h"
+#include "VemraSDK/Localization/LibraryUILocalization.h"
+#include "VemraSDK/Player/PlayerManager.h"
+#include "VemraSDK/UI/GirlWindow/GirlRewardCell.h"
+#include "VemraSDK/UI/GirlWindow/GirlWindow.h"
+#include "VemraSDK/Windows/GUIController.h"
+
+namespace Fablekit {
+namespace {
+
+using namespace testing;
+
+class Girls : public AppTest {
+protected:
+    void LaunchHavingMet(const std::string& girl, int money, int level = 0) {
+        server.ChangePlayer(
+            Format(R"({"money": {0}, "met_girls": ["{1}"], "girl_levels": {"{1}": {2} } })", money, girl, level));
+        LaunchToLibrary();
+    }
+
+    void OpenFromDatingPage(const std::string& girl) {
+        Tap("tab_dating");
+        Tap("girl_" + girl);
+    }
+
+    void Raise(const std::string& button) {
+        Tap(button);
+        driver.Wait(1.5);
+    }
+
+    static int Level(const std::string& girl) {
+        return PlayerManager::Instance()->GetGirlRelationshipData(girl)->CurrentLevel;
+    }
+
+    void ExpectMoney(int money) {
+        EXPECT_EQ(PlayerManager::Instance()->Player()->Money, money);
+        EXPECT_EQ(server.Player()["money"].AsInt(), money);
+    }
+
+    static bool ShowsPictureOf(const std::string& rewardId) {
+        return std::ranges::any_of(Scenes::AllComponents(), [&](const auto& component) {
+            const auto cell = std::dynamic_pointer_cast<GirlRewardCell>(component);
+            Image icon;
+            return cell && cell->RewardId() == rewardId && Binder(cell->Object()).OptionalField("icon", icon) &&
+                   icon.ActiveInHierarchy() && icon.GetSprite();
+        });
+    }
+};
+
+TEST_F(Girls, AGirlMetInTheStoryIsRaisedWithWinningsToHerMiniStory) {
+    server.ChangeSettings(R"({"start": {"money": 389}})");
+    LaunchToStory();
+    ReadUntilControl("photo_buy");
+    Tap("photo_close");
+    Tap("story_back");
+    Tap("slots");
+    while (PlayerManager::Instance()->Player()->Money < 390) {
+        Tap("spin");
+        driver.Wait(6);
+        for (int box = 0; box < 9; ++box)
+            if (driver.Find(Format("box_{0}", box)))
+                Raise(Format("box_{0}", box));
+    }
+    Tap("slot_back");
+
+    OpenFromDatingPage("iris");
+    Tap("reward_iris_story");
+    AwaitText("Grow closer first");
+    Raise("girl_upgrade");
+    Raise("girl_upgrade");
+    Tap("reward_photo_iris_1");
+    Tap("photo_close");
+    EXPECT_TRUE(ShowsPictureOf("photo_iris_1"));
+    Raise("girl_upgrade");
+    Raise("girl_upgrade");
+    ExpectMoney(server.Player()["money"].AsInt());
+    Tap("reward_iris_story");
+    EXPECT_TRUE(ShowsPictureOf("iris_story"));
+    Tap("read");
+    ReadUntilControl("book_complete_restart");
+
+    std::vector<std::string> rewards;
+    for (const JsonNode& record : RecordFile("analytics").ReadAll())
+        if (record["name"].Value() == "girl_upgrade")
+            rewards.push_back(record["parameters"]["reward_type"].Value() + ":" +
+                              record["parameters"]["reward_id"].Value());
+    EXPECT_THAT(rewards, ElementsAre("none:", "photo:photo_iris_1", "none:", "story:iris_story_ch1"));
+}
+
+TEST_F(Girls, TheBooksWindowShowsEachRewardAtOnceAndFollowsHerOwnWindow) {
+    LaunchHavingMet("iris", 850);
+    Tap("lighthouse");
+    Tap("girls");
+    AwaitText("You will meet her in the story");
+    Raise("upgrade_iris");
+    Raise("upgrade_iris");
+    Tap("photo_close");
+    Raise("upgrade_iris");
+    Raise("upgrade_iris");
+    reader.Await(StoryReader::ControlShows("read"));
+    Tap("card_close");
+
+    Tap("portrait_iris");
+    Raise("girl_upgrade");
+    Raise("girl_upgrade");
+    EXPECT_FALSE(driver.Find("girl_upgrade"));
+    Tap("girl_close");
+    Tap("stories_view");
+    EXPECT_FALSE(driver.Find("upgrade_iris"));
+    ExpectMoney(0);
+    Tap("iris_story");
+    Tap("read");
+    reader.AwaitStory();
+}
+
+TEST_F(Girls, TooLittleMoneyAndAFailedRequestChangeNothing) {
+    LaunchHavingMet("maren", 60);
+    OpenFromDatingPage("iris");
+    EXPECT_TRUE(Shows("Not met yet"));
+    Tap("girl_maren");
+    server.ReplaceResult("girl-relationship-upgrade", 0);
+    Raise("girl_upgrade");
+    EXPECT_EQ(Level("maren"), 0);
+    Raise("girl_upgrade");
+    Raise("girl_upgrade");
+    EXPECT_EQ(Level("maren"), 1);
+    EXPECT_EQ(server.Count("girl-relationship-upgrade"), 2);
+    ExpectMoney(10);
+}
+
+TEST_F(Girls, ShowingHerAgainFollowsAProfileThatWasReadMeanwhile) {
+    LaunchHavingMet("maren", 0);
+    OpenFromDatingPage("maren");
+    AwaitText(UiText("girl_window_dialog_text_0"));
+    Tap("girl_close");
+    server.ChangePlayer(R"({"girl_levels": {"maren": 8}})");
+    GameManager::Instance()->PlayerUpdateDataSilent();
+    driver.Wait(1);
+    Tap("girl_maren");
+    AwaitText(UiText("girl_window_dialog_text_4"));
+    AwaitText("You have won her heart");
+}
+
+TEST_F(Girls, LockedRewardsTappedInTheSecretOrderSetOffTheEffect) {
+    server.Edit("social-auth", [](JsonNode reply) {
+        JsonNode girl = reply["player"]["relationships"]["lighthouse"]["maren"];
+        JsonArray levels;
+        const std::map<int, const char*> photos{{0, "photo_maren_1"}, {3, "photo_maren_2"}, {7, "photo_edda"}};
+        for (int index = 0; index < 8; ++index) {
+            const char* reward = index == 4 ? "maren_story_ch1" : (photos.contains(index) ? photos.at(index) : "");
+            levels.Add(JsonObject({{"cost", 1},
+                                   {"reward_type", index == 4 ? "story" : (*reward ? "photo" : "none")},
+                                   {"reward_id", reward}}));
+        }
+        girl.Set("levels", levels);
+    });
+    LaunchHavingMet("maren", 0);
+    OpenFromDatingPage("maren");
+    Effect hearts;
+    Binder(GUIController::Instance()->GirlWindow()->Object()).Field("specialEffect", hearts);
+    for (const char* reward : {"maren_story", "photo_edda", "photo_maren_2", "photo_maren_1", "photo_maren_1"}) {
+        EXPECT_FALSE(hearts.IsPlaying());
+        Tap(std::string("reward_") + reward);
+    }
+    EXPECT_TRUE(hearts.IsPlaying());
+}
+
+TEST_F(Girls, APlayerWithoutTheSlotMachineHasNoWayToThem) {
+    server.ChangeSettings(R"({"roulette_type": 0})");
+    LaunchHavingMet("iris", 0);
+    Tap("lighthouse");
+    driver.Wait(1);
+    EXPECT_FALSE(driver.Find("girls"));
+    Tap("card_close");
+    Tap("tab_dating");
+    driver.Wait(1);
+    EXPECT_FALSE(driver.Find("girl_iris"));
+}
+
+} // namespace
+} // namespace Fablekit
