@@ -13,7 +13,9 @@ class Setting {
 public:
     explicit Setting(JsonNode json, std::string path = "") : _json(std::move(json)), _path(std::move(path)) {}
 
-    Setting operator[](const std::string& key) const { return Setting(_json[key], _path.empty() ? key : _path + "." + key); }
+    Setting operator[](const std::string& key) const {
+        return Setting(_json[key], _path.empty() ? key : _path + "." + key);
+    }
 
     /// Objects are merged key by key; any other value replaces the old one.
     void Override(const JsonNode& values) {
@@ -83,13 +85,17 @@ private:
 };
 
 constexpr auto PlatformNames = std::to_array<EnumName<RuntimePlatform>>({{RuntimePlatform::Android, "android"},
-    {RuntimePlatform::IPhone, "ios"}, {RuntimePlatform::Mac, "mac"}, {RuntimePlatform::WebGL, "webgl"}});
+                                                                         {RuntimePlatform::IPhone, "ios"},
+                                                                         {RuntimePlatform::Mac, "mac"},
+                                                                         {RuntimePlatform::WebGL, "webgl"}});
 
 ProgressSliderReward ReadRewardIcon(const Setting& entry) {
     return {entry["reward_type"].OneOf(NameTable(GirlUpgradeRewardType{})), entry["icon"].Picture()};
 }
 
-ProgressSliderPadding ReadPadding(const Setting& entry) { return {entry["items_count"].Integer(), entry["padding"].Integer()}; }
+ProgressSliderPadding ReadPadding(const Setting& entry) {
+    return {entry["items_count"].Integer(), entry["padding"].Integer()};
+}
 
 IconItem ReadGiftIcon(const Setting& entry) { return {entry["id"].Text(), entry["icon"].Picture()}; }
 
@@ -153,8 +159,11 @@ SDKConfiguration ReadSdk(const Setting& sdk) {
 
 AppConfiguration ReadFiles(const std::string& overridesPath) {
     Setting root(JsonNode::Parse(BuiltInResources::Load<TextAsset>("configuration").Text()));
-    if (!overridesPath.empty())
+    if (!overridesPath.empty()) {
+        if (!Files::FileExists(overridesPath))
+            throw FormatError("there is no such file");
         root.Override(JsonNode::Parse(Files::DecodeText(Files::Read(overridesPath))));
+    }
 
     AppConfiguration configuration;
     configuration.Platform = root["platform"].OneOf(PlatformNames);
@@ -182,7 +191,8 @@ AppConfiguration AppConfiguration::Load(const LaunchOptions& options) {
         OverrideUrl(configuration.Assets.Game.LiveCdnBundlesUrl, options.ContentUrl);
         return configuration;
     } catch (const std::exception& error) {
-        const std::string source = options.ConfigFile.empty() ? "the built-in configuration" : "the configuration " + options.ConfigFile;
+        const std::string source =
+            options.ConfigFile.empty() ? "the built-in configuration" : "the configuration " + options.ConfigFile;
         throw FormatError(source + ": " + error.what());
     }
 }

@@ -13,7 +13,11 @@ void StartApp(const LaunchOptions& options) {
     const AppConfiguration configuration = AppConfiguration::Load(options);
     Application::SetPlatform(configuration.Platform);
     ConfigurationAssets::SetCurrent(configuration.Assets);
-    EncryptionHelper::Configure(configuration.CipherSalt, configuration.CipherIv);
+    try {
+        EncryptionHelper::Configure(configuration.CipherSalt, configuration.CipherIv);
+    } catch (const FormatError&) {
+        throw FormatError("the configuration's \"cipher.iv\" must be 16 bytes in Base64");
+    }
     QuantoService::Configure(configuration.IsAnalyticsLogEnabled, configuration.AnalyticsCredentials);
 
     VemraRuntimeInitializeManager::OnRuntimeLoad();

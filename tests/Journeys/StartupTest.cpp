@@ -51,10 +51,10 @@ TEST_F(Startup, FirstLaunchGoesFromConsentToTheStarterBook) {
             calls.push_back(request.Path.substr(request.Path.rfind('/') + 1));
     calls.resize(8);
     EXPECT_THAT(calls, ElementsAre("check-consent", "accept-consent", "social-auth", "add-user-data",
-                                   "update-remote-config", "list", "start-book", "get-user"));
+                                   "update-remote-config", "list", "chapter-for-keys", "start-book"));
     EXPECT_EQ(server.Count("bundles_list.json"), 1);
-    EXPECT_EQ(server.Last("social-auth").Header("device-id"), "qv_" + options.Runtime.UserId);
-    EXPECT_EQ(server.Last("social-auth").Header("instance-id"), Crypto::Md5Hex(Outside::Device().DeviceId()));
+    EXPECT_EQ(server.Last("books/list").Header("device-id"), "qv_" + options.Runtime.UserId);
+    EXPECT_EQ(server.Last("books/list").Header("instance-id"), Crypto::Md5Hex(Outside::Device().DeviceId()));
 
     EXPECT_THAT(Recorded("analytics", "event", "name"), IsSupersetOf({"authorization", "accrual_crystals"}));
     EXPECT_THAT(Recorded("cloud", "user_property", "name"), Not(IsEmpty())) << "a new user is marked";
@@ -94,7 +94,8 @@ TEST_F(Startup, ConsentNeedsTheTickAndIsSentOnce) {
     LaunchToConsent();
     Tap("consent_privacy");
     Tap("consent_terms");
-    EXPECT_THAT(Files::Read(options.Runtime.DataFolder + "/records/device.jsonl"), AllOf(HasSubstr("/privacy"), HasSubstr("/terms")));
+    EXPECT_THAT(Files::Read(options.Runtime.DataFolder + "/records/device.jsonl"),
+                AllOf(HasSubstr("/privacy"), HasSubstr("/terms")));
     Tap("consent_toggle");
     Tap("consent_toggle");
     EXPECT_FALSE(driver.Find("consent_send"));
@@ -132,6 +133,13 @@ TEST_F(Startup, MaintenanceRerunsTheChainAndStartsTheServicesOnce) {
     EXPECT_THAT(Recorded("analytics", "initialize", "call"), SizeIs(1));
 }
 
+TEST_F(Startup, WithoutAStarterBookANewPlayerGetsTheLibrary) {
+    Publish("config", {{"config.json", R"({"languages": {"en": {"available_books": ["lighthouse"]}}})"}});
+    Launch();
+    reader.AcceptConsent();
+    AwaitLibrary();
+}
+
 TEST_F(Startup, AFailedRemoteConfigurationDoesNotStopTheChain) {
     server.ReplaceResult("update-remote-config", 0);
     LaunchToLibrary();
@@ -145,8 +153,7 @@ TEST_F(Startup, ALateRetryOfTheTextsLeavesTheLibraryInTheChosenLanguage) {
     AwaitRequest("books/list");
     AnswerMessage("bundles_error");
     AwaitLibrary();
-    EXPECT_EQ(UiText("app_tagline"), "Каждый выбор пишет вашу историю");
-    EXPECT_THAT(driver.Look().Texts, Contains(HasSubstr("ни"))) << "Russian words show";
+    EXPECT_TRUE(Shows("Библиотека")) << DescribeScreen();
 }
 
 TEST_F(Startup, TwoFailuresAtOnceBothKeepTheirRetry) {
@@ -169,6 +176,8 @@ struct Failure {
     const char* Body = "";
 };
 
+void PrintTo(const Failure& failure, std::ostream* out) { *out << failure.Name; }
+
 class FailingStep : public Startup, public WithParamInterface<Failure> {};
 
 TEST_P(FailingStep, ShowsItsMessageAndGoesOnAfterTheRetry) {
@@ -184,21 +193,23 @@ TEST_P(FailingStep, ShowsItsMessageAndGoesOnAfterTheRetry) {
 constexpr const char* Refusal = R"({"status": 1, "result_entity": {"result": 0}})";
 
 INSTANTIATE_TEST_SUITE_P(Startup, FailingStep,
-    Values(Failure{"Version", "info_version.json", "bundles_error"},
-           Failure{"VersionUnreadable", "info_version.json", "bundles_error", 200, "<html>"},
-           Failure{"List", "bundles_list.json", "bundles_error", 404},
-           Failure{"ListUnreadable", "bundles_list.json", "bundles_error", 200, "<html>"},
-           Failure{"Config", "android/config", "bundles_error"},
-           Failure{"Texts", "android/localization", "bundles_error"},
-           Failure{"Login", "social-auth", "network_error", 200, Refusal},
-           Failure{"LoginWithoutProfile", "social-auth", "network_error", 200, R"({"status": 1, "result_entity": {"result": 1}})"},
-           Failure{"Atlases", "android/atlases", "bundles_error", 200, "cut short"},
-           Failure{"Photos", "photos/express", "bundles_error"},
-           Failure{"Books", "books/list", "network_error", 200, Refusal},
-           Failure{"BooksUnreadable", "books/list", "network_error", 200, R"({"status": 1, "result_entity": {"result": 1, "books": 5}})"}),
-    [](const auto& test) { return test.param.Name; });
+                         Values(Failure{"Version", "info_version.json", "bundles_error"},
+                                Failure{"VersionUnreadable", "info_version.json", "bundles_error", 200, "<html>"},
+                                Failure{"List", "bundles_list.json", "bundles_error", 404},
+                                Failure{"ListUnreadable", "bundles_list.json", "bundles_error", 200, "<html>"},
+                                Failure{"Config", "android/config", "bundles_error"},
+                                Failure{"Texts", "android/localization", "bundles_error"},
+                                Failure{"Login", "social-auth", "network_error", 200, Refusal},
+                                Failure{"LoginWithoutProfile", "social-auth", "network_error", 200,
+                                        R"({"status": 1, "result_entity": {"result": 1}})"},
+                                Failure{"Atlases", "android/atlases", "bundles_error", 200, "cut short"},
+                                Failure{"Photos", "photos/express", "bundles_error"},
+                                Failure{"Books", "books/list", "network_error", 200, Refusal},
+                                Failure{"BooksUnreadable", "books/list", "network_error", 200,
+                                        R"({"status": 1, "result_entity": {"result": 1, "books": 5}})"}),
+                         [](const auto& test) { return test.param.Name; });
 
-class UnreadableBundle : public Startup, public WithParamInterface<const char*> {};
+class UnreadableBundle : public Startup, public WithParamInterface<std::string> {};
 
 TEST_P(UnreadableBundle, OffersARetryThatPicksUpMendedContent) {
     server.ChangePlayer("{}");

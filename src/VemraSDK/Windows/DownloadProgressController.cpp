@@ -12,7 +12,7 @@ void DownloadProgressController::Bind(Binder& view) {
     view.Field("progressText", _progressText);
     view.Field("slider", _slider);
     view.Field("needTextUpdate", _needTextUpdate);
-    view.OptionalField("additiveText", _additiveText);
+    view.OptionalField("additiveText", _fixedText);
 }
 
 void DownloadProgressController::OnAwakeAction() {
@@ -21,8 +21,7 @@ void DownloadProgressController::OnAwakeAction() {
 }
 
 void DownloadProgressController::Show() {
-    if (_additiveText.empty())
-        _additiveText = UiText("PROGRESS_BAR_ADDITIVE_TEXT");
+    _additiveText = _fixedText.empty() ? UiText("PROGRESS_BAR_ADDITIVE_TEXT") : _fixedText;
     ResetProgress();
     _canvas.SetEnabled(true);
 }

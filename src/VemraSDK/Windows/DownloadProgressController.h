@@ -32,7 +32,9 @@ private:
     Text _progressText;
     Slider _slider;
     bool _needTextUpdate = false;
+    /// The words before the counters: the template's own, or else the current language's.
     std::string _additiveText;
+    std::string _fixedText;
 };
 
 } // namespace Fablekit

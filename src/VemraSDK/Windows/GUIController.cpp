@@ -141,6 +141,8 @@ void GUIController::LoadStory() {
 }
 
 void GUIController::LoadUpdatedMenu() {
+    // A server error that reran the start-up has cut off any opening that was waiting for the profile.
+    _isSlotWindowOpenActive = false;
     if (GameManager::IsFirstLaunch())
         return StartDefaultBook();
     if (CanResumeLastBook())
@@ -161,6 +163,11 @@ void GUIController::ShowLibrary() {
 }
 
 void GUIController::StartDefaultBook() {
+    const Ref<GameManager> game = GameManager::Instance();
+    if (!LibraryManager::Instance()->GetBook(game->GetStarterBook(game->StarterBook))) {
+        GameManager::SetIsFirstLaunch(false);
+        return LoadUpdatedMenu();
+    }
     Preferences::SetFloat(LaunchDateKey, static_cast<float>(Clock::UtcNow().Ticks()));
     LibraryManager::Instance()->RunDefaultBook([this] { LoadStory(); });
 }

@@ -26,25 +26,31 @@ void MessagesWindow::InfoMessage_Setup(const std::string& title, const std::stri
 void MessagesWindow::InfoMessage_Open() {
     Show();
     _infoMessage->Open();
+    // An open consent prompt would stick out from behind the box.
+    _userConsentMessage->Object().SetActive(false);
 }
 
 void MessagesWindow::InfoMessage_Close() {
     _infoMessage->Close();
+    _userConsentMessage->Object().SetActive(true);
     HideIfEmpty();
 }
 
 void MessagesWindow::ShowBundlesError(Action next) {
-    InfoMessage_Setup(UiText("bundles_error"), UiText("bundles_error_desc"), UiText("retry"), CloseThen(std::move(next)),
-                      E_UiMessageType::BundleError);
+    InfoMessage_Setup(UiText("bundles_error"), UiText("bundles_error_desc"), UiText("retry"),
+                      CloseThen(std::move(next)), E_UiMessageType::BundleError);
     InfoMessage_Open();
 }
 
 void MessagesWindow::ShowNetworkError(const std::string& buttonKey, Action next) {
-    ErrorMessage_Setup(UiText("network_error"), UiText("network_error_text"), UiText(buttonKey), CloseThen(std::move(next)));
+    ErrorMessage_Setup(UiText("network_error"), UiText("network_error_text"), UiText(buttonKey),
+                       CloseThen(std::move(next)));
     ErrorMessage_Open();
 }
 
-void MessagesWindow::ShowBundlesErrorInTurn(Action next) { StartCoroutine(RepeatBundlesErrorUntilAnswered(std::move(next))); }
+void MessagesWindow::ShowBundlesErrorInTurn(Action next) {
+    StartCoroutine(RepeatBundlesErrorUntilAnswered(std::move(next)));
+}
 
 Routine MessagesWindow::RepeatBundlesErrorUntilAnswered(Action next) {
     const auto isAnswered = std::make_shared<bool>(false);

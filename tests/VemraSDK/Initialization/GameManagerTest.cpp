@@ -45,6 +45,11 @@ TEST_F(Hub, OnlyALongPauseReadsTheProfileAgain) {
 
 TEST_F(Hub, TheSlotWindowOpensOnceAfterItsRefreshSucceeds) {
     LaunchToLibrary();
+    server.Drop("get-user");
+    GUIController::Instance()->ShowSlotWindow({});
+    Tap("message_button");
+    AwaitLibrary();
+
     const int reads = server.Count("get-user");
     server.ReplaceResult("get-user", 0);
     GUIController::Instance()->ShowSlotWindow({});
@@ -66,7 +71,7 @@ TEST_F(Hub, TheDeviceIsWipedOnlyOnceTheServerHasDeletedTheAccount) {
     EXPECT_TRUE(Preferences::HasKey("kept"));
 
     Game()->DeleteAccount();
-    reader.AcceptConsent();
+    Tap("consent_send");
     EXPECT_FALSE(Preferences::HasKey("kept"));
     reader.AwaitStory();
 }
@@ -82,6 +87,10 @@ TEST_F(Hub, TheLanguageChangesOnlyAfterItsDownload) {
     AwaitLibrary();
     EXPECT_EQ(LanguageHelper::CurrentLanguage(), "ru");
     EXPECT_NE(driver.Look().Texts, english);
+
+    Tap("lighthouse");
+    Tap("read");
+    AwaitText("Загрузка ");
 }
 
 TEST_F(Hub, APhotoLoadAlwaysCallsBack) {
