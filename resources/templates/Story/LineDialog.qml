@@ -16,6 +16,7 @@ Behaviour {
     property real roomBelow: 0
     // From 0, away, to 1, in place.
     property real entry: 0
+    property bool oneLine: false
     readonly property bool narrated: side === 0
 
     anchors.fill: parent
@@ -41,7 +42,7 @@ Behaviour {
         Label {
             id: messageText
             x: 52
-            y: 62
+            y: line.oneLine ? 90 : 62
             width: card.width - 2 * x
             font: Theme.story
             lineHeight: 1.48

@@ -10,7 +10,7 @@ Node {
     width: Math.min(parent.width - 48, 1200)
     height: 144
     opacity: reveal
-    visible: reveal > 0
+    enabled: reveal > 0
 
     IconButton {
         objectName: "wardrobe_left"

@@ -63,7 +63,9 @@ void UiDialogBehaviour::Setup(const std::string& text) {
     _isCompleted = false;
     if (!_isActive)
         _messageObject.SetHeight(SmallestHeight);
-    const int lines = std::clamp(_messageText.Measure(text).LineCount, LinesInSmallestPanel, LinesInLargestPanel);
+    const int lineCount = _messageText.Measure(text).LineCount;
+    Object().SetFlag("oneLine", lineCount == 1);
+    const int lines = std::clamp(lineCount, LinesInSmallestPanel, LinesInLargestPanel);
     _targetWindowHeight = SmallestHeight + HeightPerLine * static_cast<float>(lines - LinesInSmallestPanel);
     _message = text;
     _messageText.SetText("");
