@@ -9,5 +9,5 @@ CanvasLayer {
     anchors { fill: parent; topMargin: 140 }
     shown: false
 
-    SlashItemsCounter { id: counter; anchors.horizontalCenter: parent.horizontalCenter; width: 300; height: 60 }
+    SlashItemsCounter { id: counter; anchors.horizontalCenter: parent.horizontalCenter; }
 }
