@@ -396,6 +396,18 @@ TEST_F(SlotMachineTest, AutoSpinEndsWithTheEnergyAndTheCountdownInARefill) {
     ExpectServerAgrees();
 }
 
+TEST_F(SlotMachineTest, TheRewardWindowOpensOnlyOnceTheServerHasTheMoves) {
+    server.ChangeSettings(R"({"roulette_type": 2})");
+    Open({{Hard_None}, {Hard_None}});
+    Spin();
+    StartSpin();
+    Tap("slot_rewards");
+    AwaitText("Daily gift");
+    driver.Wait(1);
+    EXPECT_EQ(server.Player()["energy"].AsInt(), 18);
+    EXPECT_EQ(Player().Energy, 18);
+}
+
 TEST_F(SlotMachineTest, TheCombinationsListTheJackpotAndClose) {
     Open({});
     Tap("slot_info");

@@ -169,26 +169,33 @@ void SlotWindow::UpdateBet() {
 
 void SlotWindow::ReloadProfile() {
     if (_visit && !_profileReload)
-        _profileReload = StartCoroutine(ReloadProfileAfterSpin());
+        _profileReload = StartCoroutine(
+            OnceServerHasCaughtUp([this] { GameManager::Instance()->PlayerUpdateData(UpdateViewLater()); }));
 }
 
-/// The server refills energy only once it has heard that the energy was spent.
-Routine SlotWindow::ReloadProfileAfterSpin() {
+/// For whatever reads the server's balances, which lack the moves that it has not heard of.
+Routine SlotWindow::OnceServerHasCaughtUp(Action action) {
     co_await Until([this] { return !_isSpinActive; });
-    Machine().SendResult(WhileOpen([this] { GameManager::Instance()->PlayerUpdateData(UpdateViewLater()); }));
+    Machine().SendResult(WhileOpen(action));
 }
 
-void SlotWindow::GUIAction_RewardButtonClick() { GUIController::Instance()->RewardWindow()->Show(UpdateViewLater()); }
+void SlotWindow::GUIAction_RewardButtonClick() {
+    StopAutoSpin();
+    if (!_rewardsOpening)
+        _rewardsOpening = StartCoroutine(
+            OnceServerHasCaughtUp([this] { GUIController::Instance()->RewardWindow()->Show(UpdateViewLater()); }));
+}
 
 void SlotWindow::GUIAction_SlotEnergyButtonClick() {
     const int count = Player().AdEnergyCount;
-    _getEnergyPopup->Init(UiText("slot_get_energy_header"), Format(UiText("slot_get_energy_desc"), count), count, true, [this] {
-        GUIController::Instance()->WebRequestLoader()->Show();
-        InterruptSpin();
-        UpdateEnergyView();
-        // Closing the popup takes the overlay down too.
-        Machine().SendResult(WhileOpen([this] { _getEnergyPopup->Close(); }));
-    });
+    _getEnergyPopup->Init(UiText("slot_get_energy_header"), Format(UiText("slot_get_energy_desc"), count), count, true,
+                          [this] {
+                              GUIController::Instance()->WebRequestLoader()->Show();
+                              InterruptSpin();
+                              UpdateEnergyView();
+                              // Closing the popup takes the overlay down too.
+                              Machine().SendResult(WhileOpen([this] { _getEnergyPopup->Close(); }));
+                          });
     _getEnergyPopup->Open();
 }
 
@@ -226,7 +233,8 @@ void SlotWindow::InterruptSpin() {
 void SlotWindow::OnReelsStopped() {
     if (!std::exchange(_areReelsTurning, false))
         return;
-    _resultText->ShowResult(SlotHelper::GetLocaledRewardByResultType(Machine().CurrentResult().MoveType, Machine().GetCurrentResultReward()));
+    _resultText->ShowResult(SlotHelper::GetLocaledRewardByResultType(Machine().CurrentResult().MoveType,
+                                                                     Machine().GetCurrentResultReward()));
     Machine().UpdateQuest();
     const bool finishesQuest = Machine().FinishedQuest().has_value();
     if (const auto reels = Machine().GetQuestChipsPosition(); !reels.empty())
@@ -243,7 +251,8 @@ Routine SlotWindow::CollectQuestChips(std::vector<SlotChipHorizontalPosition> re
     const int multiplier = Machine().CurrentResult().Multiplier;
     const int total = Player().SlotQuestProgress;
     const auto progress = std::make_shared<int>(total - Machine().CurrentResult().QuestChips);
-    const Action onArrival = WhileOpen([=, this] { _slotView->AnimatedSlotQuestUpdating(quest, *progress += multiplier); });
+    const Action onArrival =
+        WhileOpen([=, this] { _slotView->AnimatedSlotQuestUpdating(quest, *progress += multiplier); });
     for (const auto reel : reels) {
         _questChipsAnimator->ShowAnimation(reel, onArrival);
         co_await Seconds(ChipFlightInterval);
@@ -267,7 +276,8 @@ void SlotWindow::OfferQuestReward() {
         UpdateView();
         ReactToResult();
     });
-    _questRewardPopup->Init(UiText("slot_quest_reward_title"), UiText("slot_quest_reward_description"), quest->RewardCount, Machine().GetCurrencyData(quest->RewardType), claim);
+    _questRewardPopup->Init(UiText("slot_quest_reward_title"), UiText("slot_quest_reward_description"),
+                            quest->RewardCount, Machine().GetCurrencyData(quest->RewardType), claim);
     _questRewardPopup->Open();
 }
 
@@ -279,7 +289,8 @@ void SlotWindow::ReactToResult() {
     const Action next = WhileOpen([this] { AfterMove(); });
     switch (reaction) {
     case SlotReaction::EnergyGain:
-        return _slotView->EnergyGainAnimation(Player().Energy - Machine().GetCurrentResultReward(), Player().Energy, Player().BaseEnergy, next);
+        return _slotView->EnergyGainAnimation(Player().Energy - Machine().GetCurrentResultReward(), Player().Energy,
+                                              Player().BaseEnergy, next);
     case SlotReaction::JackpotGain:
         return ShowJackpotRewardAnimation(next);
     case SlotReaction::SmallMoney:
@@ -346,7 +357,8 @@ Routine SlotWindow::JackpotGain(Action onEnd) {
     _slotView->ShowJackpotView();
     co_await Seconds(JackpotGainDelay);
     const int pieces = Player().JackpotPieces;
-    _slotView->JackpotGainAnimation(pieces - Machine().GetCurrentResultReward(), pieces, Player().JackpotPieceTarget, WhileOpen([this, onEnd] { Delay(BarSwapSeconds, onEnd); }));
+    _slotView->JackpotGainAnimation(pieces - Machine().GetCurrentResultReward(), pieces, Player().JackpotPieceTarget,
+                                    WhileOpen([this, onEnd] { Delay(BarSwapSeconds, onEnd); }));
 }
 
 void SlotWindow::CheckJackpot() {

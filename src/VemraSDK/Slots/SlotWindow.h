@@ -47,7 +47,7 @@ private:
     Action WhileOpen(Action action);
     Action UpdateViewLater();
     void ReloadProfile();
-    Routine ReloadProfileAfterSpin();
+    Routine OnceServerHasCaughtUp(Action action);
     void UpdateEnergyView();
     void UpdateEnergyButton();
     void UpdateBet();
@@ -92,6 +92,7 @@ private:
     bool _isJackpotOffered = false;
     bool _isJackpotClaimed = false;
     RoutineHandle _profileReload;
+    RoutineHandle _rewardsOpening;
     Action _onWindowClose;
 };
 
