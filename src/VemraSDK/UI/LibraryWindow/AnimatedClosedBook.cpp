@@ -36,11 +36,14 @@ void AnimatedClosedBook::Rewind(bool visible) {
     _bookIcon.SetAnchoredPosition(_startPosition);
     _bookIcon.SetScale(1);
     _bookIcon.SetEnabled(visible);
+    // Not every return to the library plays the flight, and a waiting picture would cover the banner.
+    Object().SetAlpha(0);
 }
 
 void AnimatedClosedBook::Show() {
     if (!_bookIcon.IsEnabled() || _flight.IsActive())
         return;
+    Object().SetAlpha(1);
     const Tween hop = Tweens::MoveY(_textTransform, HopHeight, HopSeconds).SetDelay(HopDelay).OnComplete([this] {
         Tweens::MoveY(_textTransform, 0, HopSeconds).SetEase(Ease::OutBack);
     });

@@ -1,0 +1,187 @@
+#include "Platform/Base/Strings.h"
+#include "Support/AppTest.h"
+#include "VemraSDK/Player/PlayerManager.h"
+#include "VemraSDK/UI/Menu/DatingStoriesPage.h"
+#include "VemraSDK/Windows/GUIController.h"
+#include "VemraSDK/Windows/MenuWindow.h"
+#include "VemraSDK/Windows/PopupsWindowContainer.h"
+
+namespace Fablekit {
+namespace {
+
+class LibraryTest : public AppTest {
+protected:
+    /// A reader of "lighthouse" who has read the first two chapters, and stands at the end of the second or in the
+    /// third, which must be bought.
+    void SetProgress(int chapter, int keys, bool finished = false) {
+        const bool atEnd = chapter == 2 || finished;
+        server.ChangePlayer(Format(
+            R"({"keys": {0}, "started_books": ["lighthouse"], "next_keys_time": 4000000000,
+                "available_chapters": ["lighthouse_ch1", "lighthouse_ch2"{1}],
+                "histories": {"lighthouse": {"hero_name": "Alex", "last_chapter_id": "lighthouse_ch{2}",
+                    "last_part_id": "__default", "parent_part_id": "__default", "chapter_progress": {3},
+                    "book_complete": {4}, "completed_chapters": ["lighthouse_ch1", "lighthouse_ch2"{5}]} } })",
+            keys, chapter == 3 ? R"(, "lighthouse_ch3")" : "", chapter, atEnd ? 1 : 0, finished ? "true" : "false",
+            finished ? R"(, "lighthouse_ch3")" : ""));
+    }
+
+    void DoubleTap(const std::string& name) {
+        reader.Await(StoryReader::ControlShows(name));
+        driver.Wait(1);
+        const Driver::Control control = *driver.Find(name);
+        driver.Tap(control.X, control.Y);
+        driver.Wait(0.1);
+        driver.Tap(control.X, control.Y);
+    }
+
+    static PlayerEntity& Profile() { return *PlayerManager::Instance()->Player(); }
+};
+
+TEST_F(LibraryTest, ReadsAChapterFromItsCardAndContinuesOnceToTheNext) {
+    LaunchToLibrary();
+    reader.Tap("lighthouse");
+    AwaitText("Chapters: 3");
+    EXPECT_FALSE(driver.Find("restart"));
+    reader.Tap("read");
+    ReadUntilControl("chapter_continue");
+    driver.Wait(1);
+
+    const int saves = server.Count("save-book-progress");
+    DoubleTap("chapter_continue");
+    AwaitText("Chapter 2 of 3");
+    driver.Wait(2);
+    const int continues = server.Count("save-book-progress") - saves;
+    EXPECT_LE(continues, 2) << "one save for the unlock, and one for the move";
+    EXPECT_EQ(server.Player()["histories"]["lighthouse"]["last_chapter_id"].Value(), "lighthouse_ch2");
+
+    reader.Tap("card_close");
+    driver.Wait(1);
+    EXPECT_TRUE(Shows("The Night of Lanterns"));
+    reader.Tap("lighthouse");
+    reader.AwaitStory();
+}
+
+TEST_F(LibraryTest, AChapterThatMustBeBoughtIsRefusedWithoutAKeyAndTakesOneOtherwise) {
+    SetProgress(2, 0);
+    LaunchToLibrary();
+    reader.Tap("lighthouse");
+    AwaitText("Chapter 3 of 3");
+    reader.Tap("read");
+    AwaitText("Not enough keys");
+    reader.Tap("not_enough_close");
+
+    server.ChangePlayer(R"({"keys": 1})");
+    PlayerManager::Instance()->CheckCurrency();
+    reader.Tap("read");
+    reader.AwaitStory();
+    EXPECT_EQ(server.Player()["keys"].AsInt(), 0);
+    EXPECT_EQ(Profile().Keys, 0);
+}
+
+TEST_F(LibraryTest, AFinishedBookOffersOthersAndIsOnTheFinishedShelfAfterARelaunch) {
+    SetProgress(3, 0);
+    EarlierLaunch([](OtherLaunch& app) {
+        app.Tap("lighthouse");
+        app.ReadUntil(StoryReader::ControlShows("book_complete_restart"));
+        EXPECT_FALSE(StoryReader::ControlShows("lighthouse")(app.Look()));
+        app.Tap("express");
+        app.Await(StoryReader::TextShows("Chapters: 2"));
+    });
+    LaunchToLibrary();
+    driver.Drag(10, 850, 10, 150);
+    AwaitText("Finished");
+    EXPECT_THAT(PlayerManager::Instance()->GetSortedCompletedBooks(), testing::ElementsAre("lighthouse"));
+}
+
+TEST_F(LibraryTest, RestartingABoughtChapterTakesOneKeyAndMovesTheBookOffTheFinishedShelf) {
+    SetProgress(3, 2, true);
+    LaunchToLibrary();
+    reader.Tap("lighthouse");
+    reader.Tap("restart");
+    Profile().Keys = 0;
+    reader.Tap("restart_chapter_for_key");
+    reader.Tap("not_enough_close");
+    EXPECT_EQ(server.Count("reset-last-chapter"), 0);
+
+    Profile().Keys = 2;
+    DoubleTap("restart_chapter_for_key");
+    reader.Tap("card_close");
+    EXPECT_EQ(server.Count("reset-last-chapter"), 1);
+    EXPECT_EQ(Profile().Keys, 1);
+    EXPECT_EQ(server.Player()["keys"].AsInt(), 1);
+    AwaitText("Come Back Home");
+}
+
+TEST_F(LibraryTest, RestartingABookNeedsAConfirmationAndRunsOnce) {
+    SetProgress(3, 2);
+    LaunchToLibrary();
+    reader.Tap("banner");
+    reader.Tap("restart");
+    reader.Tap("restart_book");
+    reader.Tap("confirm_cancel");
+    reader.Tap("restart_book");
+    EXPECT_EQ(server.Count("reset-book"), 0);
+
+    DoubleTap("confirm_accept");
+    AwaitText("Chapters: 3");
+    driver.Wait(2);
+    EXPECT_EQ(server.Count("reset-book"), 1);
+    EXPECT_TRUE(driver.Find("read"));
+    EXPECT_FALSE(driver.Find("restart"));
+}
+
+TEST_F(LibraryTest, AMiniStoryIsBoughtWithCrystalsFromTheDatingPage) {
+    server.ChangeSettings(R"({"roulette_type": 0})");
+    LaunchToLibrary();
+    reader.Tap("tab_dating");
+    AwaitText("NOTES IN THE MARGIN");
+    reader.Tap("iris_story");
+    AwaitText("After Closing");
+    EXPECT_FALSE(driver.Find("media"));
+    reader.Tap("read");
+    ReadUntilControl("book_complete_close");
+    EXPECT_EQ(server.Count("buy/chapter-for-crystals"), 1);
+    EXPECT_LE(server.Player()["crystals"].AsInt(), 80);
+    EXPECT_EQ(Profile().Crystals, server.Player()["crystals"].AsInt());
+}
+
+TEST_F(LibraryTest, AnInterruptedSwitchLeavesOnePageInItsPlace) {
+    LaunchToLibrary();
+    const Ref<MenuWindow> menu = GUIController::Instance()->MenuWindow();
+    for (const char* tab : {"tab_all_books", "tab_your_books", "tab_dating", "tab_dating"}) {
+        Tap(tab);
+        driver.Wait(0.1);
+    }
+    EXPECT_EQ(menu->GetDatingPage()->Object().AnchoredPosition(), Vector2());
+    EXPECT_TRUE(driver.Find("iris_story"));
+    EXPECT_FALSE(driver.Find("lighthouse"));
+}
+
+TEST_F(LibraryTest, ASecondShelfBookOpensItsCardAndAnUnknownBookGetsNoCell) {
+    server.ChangePlayer(R"({"histories": {"withdrawn": {"last_chapter_id": "withdrawn_ch1", "book_complete": true}}})");
+    LaunchToLibrary();
+    driver.Drag(10, 850, 10, 150);
+    driver.Wait(1);
+    EXPECT_FALSE(Shows("Finished"));
+
+    GUIController::Instance()->MenuWindow()->Show(1);
+    driver.Wait(1);
+    driver.Drag(10, 850, 10, 150);
+    driver.Wait(1);
+    driver.Tap(100, 700);
+    AwaitText("A summer job");
+}
+
+TEST_F(LibraryTest, AnEmptyLibraryHasNoBannerAndABookEndsWithoutOffers) {
+    server.Edit("books/list", [](JsonNode result) { result.Set("books", JsonArray()); });
+    LaunchToLibrary("tab_dating");
+    EXPECT_FALSE(driver.Find("banner"));
+
+    GUIController::Instance()->PopupsWindow()->ShowBookComplete("glasshouse");
+    AwaitText("To be continued");
+    EXPECT_TRUE(Shows("Restart «The Glass Garden»"));
+}
+
+} // namespace
+
+} // namespace Fablekit
