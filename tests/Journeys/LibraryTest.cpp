@@ -50,8 +50,7 @@ TEST_F(LibraryTest, ReadsAChapterFromItsCardAndContinuesOnceToTheNext) {
     DoubleTap("chapter_continue");
     AwaitText("Chapter 2 of 3");
     driver.Wait(2);
-    const int continues = server.Count("save-book-progress") - saves;
-    EXPECT_LE(continues, 2) << "one save for the unlock, and one for the move";
+    EXPECT_EQ(server.Count("save-book-progress") - saves, 1);
     EXPECT_EQ(server.Player()["histories"]["lighthouse"]["last_chapter_id"].Value(), "lighthouse_ch2");
 
     reader.Tap("card_close");
@@ -153,7 +152,7 @@ TEST_F(LibraryTest, AnInterruptedSwitchLeavesOnePageInItsPlace) {
         driver.Wait(0.1);
     }
     EXPECT_EQ(menu->GetDatingPage()->Object().AnchoredPosition(), Vector2());
-    EXPECT_TRUE(driver.Find("iris_story"));
+    EXPECT_TRUE(Shows("IRIS"));
     EXPECT_FALSE(driver.Find("lighthouse"));
 }
 
@@ -179,7 +178,7 @@ TEST_F(LibraryTest, AnEmptyLibraryHasNoBannerAndABookEndsWithoutOffers) {
 
     GUIController::Instance()->PopupsWindow()->ShowBookComplete("glasshouse");
     AwaitText("To be continued");
-    EXPECT_TRUE(Shows("Restart «The Glass Garden»"));
+    EXPECT_TRUE(Shows("Restart: «The Glass Garden»"));
 }
 
 } // namespace

@@ -26,6 +26,10 @@ struct Device {
     const char* Language;
     int Width;
     int Height;
+
+    friend void PrintTo(const Device& device, std::ostream* out) {
+        *out << device.Language << '_' << device.Width << 'x' << device.Height;
+    }
 };
 
 /// Opens each window of the library and the shell, and leaves it by its own controls. With FABLEKIT_SHOTS naming a
@@ -45,7 +49,7 @@ protected:
         EXPECT_THAT(driver.Look().CutTexts, testing::IsEmpty()) << name;
         EXPECT_FALSE(Logged("Cannot find localization for key")) << name;
         if (const char* folder = std::getenv("FABLEKIT_SHOTS"))
-            driver.Shot(Format("{0}/{1}_{2}x{3}_{4}.png", folder, GetParam().Language, GetParam().Width, GetParam().Height, name));
+            driver.Shot(Format("{0}/{1}_{2}.png", folder, testing::PrintToString(GetParam()), name));
         for (const std::string& control : controls)
             reader.Tap(control);
     }
@@ -166,7 +170,7 @@ TEST_P(ShellLookTest, TheCellsThatNoPageHoldsFit) {
 INSTANTIATE_TEST_SUITE_P(Screens, ShellLookTest,
                          testing::Values(Device{"en", 540, 960}, Device{"ru", 540, 960}, Device{"en", 540, 1200},
                                          Device{"ru", 540, 1200}, Device{"en", 768, 1024}, Device{"ru", 768, 1024}),
-                         [](const auto& info) { return Format("{0}_{1}x{2}", info.param.Language, info.param.Width, info.param.Height); });
+                         testing::PrintToStringParamName());
 
 } // namespace
 

@@ -17,8 +17,8 @@ using testing::Contains;
 
 class ShellTest : public AppTest {
 protected:
-    void SwitchToRussian() {
-        for (const char* control : {"settings", "language", "language_ru", "language_apply"})
+    void SwitchToRussian(const char* opener) {
+        for (const char* control : {opener, "language", "language_ru", "language_apply"})
             reader.Tap(control);
     }
 
@@ -87,7 +87,7 @@ TEST_F(ShellTest, AnExpiredCountdownDoesNotFloodAFailingServer) {
 
 TEST_F(ShellTest, SwitchingLanguageInTheLibraryRewritesItsBooks) {
     LaunchToLibrary();
-    SwitchToRussian();
+    SwitchToRussian("settings");
     AwaitText("Настройки");
     reader.Tap("settings_close");
     AwaitText("Библиотека");
@@ -96,7 +96,7 @@ TEST_F(ShellTest, SwitchingLanguageInTheLibraryRewritesItsBooks) {
 
 TEST_F(ShellTest, SwitchingLanguageInsideAStoryGoesOnInThatLanguage) {
     LaunchToStory();
-    SwitchToRussian();
+    SwitchToRussian("story_settings");
     AwaitText("Настройки");
     reader.Tap("settings_close");
     reader.AwaitStory();
