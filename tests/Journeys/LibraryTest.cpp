@@ -60,6 +60,16 @@ TEST_F(LibraryTest, ReadsAChapterFromItsCardAndContinuesOnceToTheNext) {
     reader.AwaitStory();
 }
 
+TEST_F(LibraryTest, AChapterIsRestartedOnceFromItsEnd) {
+    LaunchToLibrary();
+    OpenBook("express");
+    ReadUntilControl("chapter_continue");
+    DoubleTap("restart_chapter");
+    reader.Await(StoryReader::ControlShows("read"));
+    EXPECT_EQ(server.Count("reset-last-chapter"), 1);
+    EXPECT_TRUE(Shows("Chapters: 2"));
+}
+
 TEST_F(LibraryTest, AChapterThatMustBeBoughtIsRefusedWithoutAKeyAndTakesOneOtherwise) {
     SetProgress(2, 0);
     LaunchToLibrary();
@@ -142,6 +152,11 @@ TEST_F(LibraryTest, AMiniStoryIsBoughtWithCrystalsFromTheDatingPage) {
     EXPECT_EQ(server.Count("buy/chapter-for-crystals"), 1);
     EXPECT_LE(server.Player()["crystals"].AsInt(), 80);
     EXPECT_EQ(Profile().Crystals, server.Player()["crystals"].AsInt());
+
+    reader.Tap("book_complete_restart");
+    reader.Tap("confirm_accept");
+    reader.Await(StoryReader::ControlShows("read"));
+    EXPECT_FALSE(PlayerManager::Instance()->GetBookSaveData("iris_story"));
 }
 
 TEST_F(LibraryTest, AnInterruptedSwitchLeavesOnePageInItsPlace) {

@@ -127,8 +127,9 @@ Json ResetChapter(Call& call) {
         ForgetBook(player, book);
         return Result(BookCleared, Profile::Currencies(call));
     }
-    // The screen at a chapter's end offers to read it again at no cost.
-    const bool isFree = !chapter->second.NeedsBuying || call.IsVip() || HasCompleted(player.Saves[book], id);
+    // The screen at a chapter's end offers to read it again at no cost; the one at a book's end asks for a key.
+    const bool atChapterEnd = HasCompleted(player.Saves[book], id) && !player.Saves[book].value("book_complete", false);
+    const bool isFree = !chapter->second.NeedsBuying || call.IsVip() || atChapterEnd;
     if (!isFree && !Pay(player.Keys, call.settings.ChapterKeys))
         return Result(NotEnoughKeys, Profile::Currencies(call));
     Rewind(player.Saves[book], id, chapter->second);

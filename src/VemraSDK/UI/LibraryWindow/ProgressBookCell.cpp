@@ -17,6 +17,9 @@ void ProgressBookCell::Bind(Binder& view) {
 void ProgressBookCell::SetIcon() { _icon.SetSprite(LoadBookArt(BookId(), BookArt::ChapterIcon)); }
 
 void ProgressBookCell::UpdateView() {
+    // A pooled cell may still hold a book that a content update has withdrawn.
+    if (!LibraryManager::Instance()->BooksBundleData.Contains(BookId()))
+        return;
     BookCell::UpdateView();
     _chapterId = BookManager::Instance()->GetChapterForRunning(BookId());
     _chaptersProgress.SetText(LibraryManager::Instance()->GetStoriesListLocaledText(_chapterId + "_title"));
