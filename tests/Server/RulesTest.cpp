@@ -112,7 +112,7 @@ TEST_F(ServerTest, ABookIsReadSavedAndCompleted) {
     EXPECT_THAT(Profile()["available_chapters"].AsStringList(), Contains("tale_ch2"));
 }
 
-TEST_F(ServerTest, RestartingABoughtChapterCostsAKeyUntilItIsFinished) {
+TEST_F(ServerTest, RestartingABoughtChapterCostsAKeyExceptAtAChapterEnd) {
     const auto restart = [&] { return Post("user/reset-last-chapter", {{"book_id", "tale"}}); };
     Post("buy/chapter-for-keys", {{"id", "tale_ch2"}});
     Send("user/save-book-progress", SaveIn("tale_ch2"));
@@ -125,6 +125,9 @@ TEST_F(ServerTest, RestartingABoughtChapterCostsAKeyUntilItIsFinished) {
 
     EXPECT_EQ(restart(), 3);
     Post("user/complete-last-chapter", {{"book_id", "tale"}, {"chapter_id", "tale_ch2"}});
+    EXPECT_EQ(restart(), 3) << "the book's end is not a chapter's end";
+    Send("user/save-book-progress",
+         R"({"id": "tale", "last_chapter_id": "tale_ch2", "completed_chapters": ["tale_ch1", "tale_ch2"]})");
     EXPECT_EQ(restart(), 2);
     EXPECT_THAT(Profile()["histories"]["tale"]["completed_chapters"].AsStringList(), ElementsAre("tale_ch1"));
 
