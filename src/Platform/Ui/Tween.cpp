@@ -50,7 +50,7 @@ constexpr double Tolerance = 1e-6;
 constexpr std::array EaseTypes{QEasingCurve::Linear,     QEasingCurve::InQuad,    QEasingCurve::OutQuad,
                                QEasingCurve::InOutQuad,  QEasingCurve::InCubic,   QEasingCurve::OutCubic,
                                QEasingCurve::InOutCubic, QEasingCurve::InOutSine, QEasingCurve::InBack,
-                               QEasingCurve::OutBack, QEasingCurve::InExpo};
+                               QEasingCurve::OutBack,    QEasingCurve::InExpo};
 
 std::vector<std::shared_ptr<TweenState>> playing;
 

@@ -5,7 +5,19 @@
 
 namespace Fablekit {
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InOutSine, InBack, OutBack, InExpo };
+enum class Ease {
+    Linear,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InOutSine,
+    InBack,
+    OutBack,
+    InExpo
+};
 enum class LoopType { Restart, Yoyo };
 
 struct TweenState;

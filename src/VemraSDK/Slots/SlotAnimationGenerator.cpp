@@ -8,7 +8,8 @@
 namespace Fablekit {
 namespace {
 
-constexpr std::array EndTypes{SlotAnimationEndType::Normal, SlotAnimationEndType::Miss, SlotAnimationEndType::CloseToMiss};
+constexpr std::array EndTypes{SlotAnimationEndType::Normal, SlotAnimationEndType::Miss,
+                              SlotAnimationEndType::CloseToMiss};
 
 void FillChip(SlotChipType& chip, std::vector<SlotChipType> excluded, SlotChipType neighbour) {
     if (chip != SlotChipType::None)

@@ -35,9 +35,8 @@ void SlotButton::Unsubscribe() {
 
 void SlotButton::GUIAction_Click() {
     // The window opens on a fresh profile, which must not overtake the upload of the last visit.
-    SlotMachineController::Instance()->SendResult([] {
-        GUIController::Instance()->ShowSlotWindow([] { GUIController::Instance()->MenuWindow()->Show(); });
-    });
+    SlotMachineController::Instance()->SendResult(
+        [] { GUIController::Instance()->ShowSlotWindow([] { GUIController::Instance()->MenuWindow()->Show(); }); });
 }
 
 void SlotButton::EnergyChanged() {

@@ -5,7 +5,8 @@
 
 namespace Fablekit {
 
-/// The library's way to the slot machine, for players who have one. It shows their energy, or the time until more comes.
+/// The library's way to the slot machine, for players who have one. It shows their energy, or the time until more
+/// comes.
 class SlotButton : public Component {
 public:
     void UpdateButton();

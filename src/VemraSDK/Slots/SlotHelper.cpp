@@ -34,7 +34,14 @@ constexpr auto ServerRewardNames = std::to_array<EnumName<CurrencyType>>({
 });
 
 /// In the order of `CurrencyType`.
-constexpr std::array ResultLineKeys{"", "slot_result_score_bucks", "slot_result_energy", "slot_result_jackpot", "slot_result_box", "slot_result_crystals", "slot_result_keys", "slot_result_vip"};
+constexpr std::array ResultLineKeys{"",
+                                    "slot_result_score_bucks",
+                                    "slot_result_energy",
+                                    "slot_result_jackpot",
+                                    "slot_result_box",
+                                    "slot_result_crystals",
+                                    "slot_result_keys",
+                                    "slot_result_vip"};
 
 template <class Enum, size_t Size>
 Enum ValueNamed(const std::array<EnumName<Enum>, Size>& table, std::string_view name) {

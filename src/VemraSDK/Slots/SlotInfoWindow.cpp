@@ -31,7 +31,9 @@ void SlotInfoWindow::Show() {
     _canvasGroup.SetAlpha(0);
     _combinationsContainer.SetActive(false);
     const Sequence opening = RestartAnimation();
-    opening.Append(Tweens::Fade(_canvasGroup, 1, WindowFadeSeconds)).AppendCallback([this] { _combinationsContainer.SetActive(true); });
+    opening.Append(Tweens::Fade(_canvasGroup, 1, WindowFadeSeconds)).AppendCallback([this] {
+        _combinationsContainer.SetActive(true);
+    });
     for (const SceneObject& item : _windowItems) {
         item.SetAlpha(0);
         opening.Append(Tweens::Fade(item, 1, ItemFadeSeconds));

@@ -55,7 +55,9 @@ public:
 
     const SlotMachineData& Data() const { return _slotData; }
     Sprite GetChipImage(SlotChipType chipType) const { return _slotData.GetChipImage(chipType); }
-    SlotCurrencyData GetCurrencyData(CurrencyType currencyType) const { return _slotData.GetChipCurrency(currencyType); }
+    SlotCurrencyData GetCurrencyData(CurrencyType currencyType) const {
+        return _slotData.GetChipCurrency(currencyType);
+    }
 
 protected:
     void OnAwakeAction() override;

@@ -28,7 +28,8 @@ constexpr auto CurrencyLooks = std::to_array<CurrencyLook>({
 SlotAnimationPreset MakePreset(SlotRouletteResultType type) {
     const SlotResultKind& kind = SlotResultKind::Of(type);
     const auto [left, centre, right] = kind.Chips;
-    const auto end = kind.Currency == CurrencyType::jackpot ? SlotAnimationEndType::CloseToMiss : SlotAnimationEndType::None;
+    const auto end =
+        kind.Currency == CurrencyType::jackpot ? SlotAnimationEndType::CloseToMiss : SlotAnimationEndType::None;
     // Even one money chip pays, so none may turn up by chance.
     const std::vector paying{SlotChipType::Money, SlotChipType::BigMoney};
     return {type, kind.Currency, {end, left, centre, right}, paying, paying, paying};
@@ -47,7 +48,8 @@ SlotMachineData::SlotMachineData() {
     for (const auto& row : NameTable(SlotRouletteResultType{}))
         _slotAnimationPresets.push_back(MakePreset(row.value));
     for (const CurrencyLook& look : CurrencyLooks)
-        _currencyDatas.push_back({look.type, BuiltInResources::Load<Sprite>(look.icon), Color::ParseHtml(look.color).value()});
+        _currencyDatas.push_back(
+            {look.type, BuiltInResources::Load<Sprite>(look.icon), Color::ParseHtml(look.color).value()});
 }
 
 Sprite SlotMachineData::GetChipImage(SlotChipType chipType) const {

@@ -17,7 +17,8 @@ TEST_F(SlotPresetsTest, EveryResultTypeShowsTheChipsOfItsNameAndHasItsArt) {
         SCOPED_TRACE(name);
         const SlotAnimationPreset* preset = data.GetAnimation(type);
         ASSERT_TRUE(preset);
-        const std::array chips{preset->ResultData.LeftChip, preset->ResultData.CentreChip, preset->ResultData.RightChip};
+        const std::array chips{preset->ResultData.LeftChip, preset->ResultData.CentreChip,
+                               preset->ResultData.RightChip};
         for (const auto& [chip, chipName] : {std::pair(Money, "SmallMoney_X"), std::pair(BigMoney, "BigMoney_X")}) {
             const size_t at = name.find(chipName);
             EXPECT_EQ(std::ranges::count(chips, chip), at == name.npos ? 0 : name[at + strlen(chipName)] - '0');

@@ -9,7 +9,9 @@ namespace Fablekit {
 class SafeWindowAnimator : public Component {
 public:
     void ShowWindow(const SceneObject& canvas) { Play("safe_open", canvas, {}); }
-    void HideWindow(const SceneObject& canvas, Action onHideAnimationEnd) { Play("safe_close", canvas, std::move(onHideAnimationEnd)); }
+    void HideWindow(const SceneObject& canvas, Action onHideAnimationEnd) {
+        Play("safe_close", canvas, std::move(onHideAnimationEnd));
+    }
     void SetWindow(const SceneObject& window) { _windowInAnimation = window; }
     /// Takes the doors off the screen.
     void ReturnWindow() { _window.SetActive(false); }

@@ -25,7 +25,8 @@ void SlotColumnAnimationHelper::Bind(Binder& view) {
     view.Action("AnimationEvent_MiddleSpinEnd", [this] { AnimationEvent_MiddleSpinEnd(); });
     view.Action("AnimationEvent_SpinEnd", [this] { AnimationEvent_SpinEnd(); });
     for (size_t row = 0; row < RowNames.size(); ++row)
-        view.Action(Format("AnimationEvent_Change{0}Chip", RowNames[row]), [this, row] { Invoke(onChipChange, _state, static_cast<SlotChipPosition>(row), *_chips.at(row)); });
+        view.Action(Format("AnimationEvent_Change{0}Chip", RowNames[row]),
+                    [this, row] { Invoke(onChipChange, _state, static_cast<SlotChipPosition>(row), *_chips.at(row)); });
 }
 
 void SlotColumnAnimationHelper::StartAnimation(SlotAnimationEndType animationEndType, int emptySpinCount) {
@@ -40,7 +41,8 @@ void SlotColumnAnimationHelper::StopSpin() {
     UpdateState(SlotAnimationState::Idle);
 }
 
-void SlotColumnAnimationHelper::UpdateView(SlotChipType top, SlotChipType control, SlotChipType middle, SlotChipType bottom) {
+void SlotColumnAnimationHelper::UpdateView(SlotChipType top, SlotChipType control, SlotChipType middle,
+                                           SlotChipType bottom) {
     for (size_t row = 0; const SlotChipType type : {top, control, middle, bottom})
         _chips.at(row++)->SetChip(type);
 }

@@ -46,7 +46,8 @@ void SlotEnergyView::FixedUpdate() {
         Invoke(onTimerEnd);
 }
 
-void SlotEnergyView::EnergyEarningAnimation(int oldEnergyCount, int currentEnergyCount, int baseEnergy, Action onAnimationEnd) {
+void SlotEnergyView::EnergyEarningAnimation(int oldEnergyCount, int currentEnergyCount, int baseEnergy,
+                                            Action onAnimationEnd) {
     const SlotPulses pulses(oldEnergyCount, currentEnergyCount);
     if (pulses.Count == 0)
         return Invoke(onAnimationEnd);
@@ -61,7 +62,8 @@ void SlotEnergyView::EnergyEarningAnimation(int oldEnergyCount, int currentEnerg
         sequence.Append(SlotPulses::Pulse(_baseEnergyText, PulseScale, [this, value] { ShowBaseEnergy(value); }));
     }
     if (oldEnergyCount < baseEnergy)
-        sequence.Insert(0, _gauge.SlideTo(currentEnergyCount, baseEnergy, static_cast<float>(basePulses) * SlotPulses::Seconds));
+        sequence.Insert(
+            0, _gauge.SlideTo(currentEnergyCount, baseEnergy, static_cast<float>(basePulses) * SlotPulses::Seconds));
     if (basePulses < pulses.Count && oldEnergyCount <= baseEnergy)
         sequence.AppendCallback([this, baseEnergy] {
             ShowBaseEnergy(baseEnergy);
@@ -69,7 +71,8 @@ void SlotEnergyView::EnergyEarningAnimation(int oldEnergyCount, int currentEnerg
         });
     for (int pulse = basePulses + 1; pulse <= pulses.Count; ++pulse) {
         value = pulse == pulses.Count ? currentEnergyCount : value + pulses.Step;
-        sequence.Append(SlotPulses::Pulse(_additionalEnergyText, PulseScale, [this, extra = value - baseEnergy] { ShowAdditionalEnergy(extra); }));
+        sequence.Append(SlotPulses::Pulse(_additionalEnergyText, PulseScale,
+                                          [this, extra = value - baseEnergy] { ShowAdditionalEnergy(extra); }));
     }
     sequence.OnComplete([=, this] {
         // The remainder of the steps may have carried the main number past a full bar.

@@ -15,7 +15,8 @@ void SlotGauge::Set(int current, int target) const {
 }
 
 Tween SlotGauge::SlideTo(int current, int target, float seconds) const {
-    return Tweens::Value(_slider, _slider.Value(), ValueOf(current, target), seconds, [slider = _slider](float value) { slider.SetValue(value); });
+    return Tweens::Value(_slider, _slider.Value(), ValueOf(current, target), seconds,
+                         [slider = _slider](float value) { slider.SetValue(value); });
 }
 
 float SlotGauge::ValueOf(int current, int target) const {
@@ -27,10 +28,13 @@ float SlotGauge::ValueOf(int current, int target) const {
 }
 
 SlotPulses::SlotPulses(int oldValue, int currentValue)
-    : Count(std::clamp(currentValue - oldValue, 0, MaxCount)), Step(Count > 0 ? (currentValue - oldValue) / Count : 0) {}
+    : Count(std::clamp(currentValue - oldValue, 0, MaxCount)), Step(Count > 0 ? (currentValue - oldValue) / Count : 0) {
+}
 
 Sequence SlotPulses::Pulse(const SceneObject& target, float scale, Action onPeak) {
-    return Sequence(target).Append(Tweens::Scale(target, scale, Seconds / 2).OnComplete(std::move(onPeak))).Append(Tweens::Scale(target, 1, Seconds / 2));
+    return Sequence(target)
+        .Append(Tweens::Scale(target, scale, Seconds / 2).OnComplete(std::move(onPeak)))
+        .Append(Tweens::Scale(target, 1, Seconds / 2));
 }
 
 } // namespace Fablekit

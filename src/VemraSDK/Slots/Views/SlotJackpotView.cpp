@@ -49,7 +49,8 @@ void SlotJackpotView::ShowEarningAnimation(int oldValue, int currentValue, int t
         sequence.Append(SlotPulses::Pulse(_text, PulseScale, [=, this] { ShowCount(value, targetValue); }))
             .Join(SlotPulses::Pulse(_jackpotChipImageTransform, PulseScale));
     }
-    sequence.Insert(0, _gauge.SlideTo(currentValue, targetValue, static_cast<float>(pulses.Count) * SlotPulses::Seconds))
+    sequence
+        .Insert(0, _gauge.SlideTo(currentValue, targetValue, static_cast<float>(pulses.Count) * SlotPulses::Seconds))
         .OnComplete(std::move(onAnimationEnd));
 }
 

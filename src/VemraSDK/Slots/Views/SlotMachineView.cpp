@@ -68,7 +68,8 @@ void SlotMachineView::StopSlot() {
         reel->StopSpin();
 }
 
-void SlotMachineView::ChangeChip(SlotChipHorizontalPosition reel, SlotAnimationState state, SlotChipPosition row, SlotChip& chip) const {
+void SlotMachineView::ChangeChip(SlotChipHorizontalPosition reel, SlotAnimationState state, SlotChipPosition row,
+                                 SlotChip& chip) const {
     const SlotChipType stopChip = _animationEndData.ChipAt(reel);
     const bool isStopping = state == SlotAnimationState::LastSpin;
     if (isStopping && row == SlotChipPosition::Control)
@@ -85,11 +86,14 @@ void SlotMachineView::UpdateQuest(const SlotQuest& quest, int progress) {
     if (quest.QuestTargetChip == SlotChipType::None)
         return _questView->EmptyQuest();
     const SlotMachineData& data = SlotMachineController::Instance()->Data();
-    _questView->SetQuest(quest.RewardCount, data.GetChipImage(quest.QuestTargetChip), data.GetChipImageByCurrencyType(quest.RewardType));
+    _questView->SetQuest(quest.RewardCount, data.GetChipImage(quest.QuestTargetChip),
+                         data.GetChipImageByCurrencyType(quest.RewardType));
     _questView->UpdateProgress(progress, quest.TargetCount);
 }
 
-void SlotMachineView::AnimatedSlotQuestUpdating(const SlotQuest& quest, int progress) { _questView->UpdateAnimation(progress, quest.TargetCount); }
+void SlotMachineView::AnimatedSlotQuestUpdating(const SlotQuest& quest, int progress) {
+    _questView->UpdateAnimation(progress, quest.TargetCount);
+}
 
 void SlotMachineView::ShowJackpotView() { _jackpotView->Show(); }
 void SlotMachineView::UpdateJackpotView(int current, int target) { _jackpotView->UpdateView(current, target); }

@@ -53,7 +53,8 @@ private:
     static constexpr int MAX_SPIN_COUNT = 5;
 
     Routine StartReels();
-    void ChangeChip(SlotChipHorizontalPosition reel, SlotAnimationState state, SlotChipPosition row, SlotChip& chip) const;
+    void ChangeChip(SlotChipHorizontalPosition reel, SlotAnimationState state, SlotChipPosition row,
+                    SlotChip& chip) const;
 
     Ref<SlotQuestView> _questView;
     Ref<SlotJackpotView> _jackpotView;

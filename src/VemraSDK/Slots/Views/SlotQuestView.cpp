@@ -37,7 +37,9 @@ void SlotQuestView::SetQuest(int rewardCount, const Sprite& targetChip, const Sp
     _rewardCountText.SetText("+" + SystemExtensions::ToDecimalDisplay(rewardCount, 0));
 
     StopShining();
-    Tweens::Rotate(_rewardShineTransform, _rewardShineTransform.Rotation() - 360, ShineTurnSeconds).SetEase(Ease::Linear).SetLoops(Tween::Forever);
+    Tweens::Rotate(_rewardShineTransform, _rewardShineTransform.Rotation() - 360, ShineTurnSeconds)
+        .SetEase(Ease::Linear)
+        .SetLoops(Tween::Forever);
     for (const SceneObject& object : {_rewardShineTransform, SceneObject(_rewardChipImage)}) {
         object.SetScale(1);
         Tweens::Scale(object, SwellScale, SwellSeconds).SetEase(Ease::Linear).SetLoops(Tween::Forever, LoopType::Yoyo);
@@ -61,7 +63,9 @@ void SlotQuestView::ShowPictures(bool shown) const {
     _rewardShineTransform.SetActive(shown);
 }
 
-void SlotQuestView::ShowProgressText(int currentValue, int targetValue) const { _progressText.SetText(Format("{0}/{1}", currentValue, targetValue)); }
+void SlotQuestView::ShowProgressText(int currentValue, int targetValue) const {
+    _progressText.SetText(Format("{0}/{1}", currentValue, targetValue));
+}
 
 void SlotQuestView::StopShining() const {
     Tweens::Kill(_rewardShineTransform);

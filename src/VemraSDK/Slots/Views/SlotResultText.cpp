@@ -31,7 +31,10 @@ void SlotResultText::Hide(bool withInterval) {
 }
 
 Tween SlotResultText::Slide(float delay, Vector2 position, float alpha) const {
-    return Sequence(_text).AppendInterval(delay).Append(Tweens::Move(_text, position, MoveSeconds)).Join(Tweens::Fade(_text, alpha, FadeSeconds));
+    return Sequence(_text)
+        .AppendInterval(delay)
+        .Append(Tweens::Move(_text, position, MoveSeconds))
+        .Join(Tweens::Fade(_text, alpha, FadeSeconds));
 }
 
 } // namespace Fablekit
