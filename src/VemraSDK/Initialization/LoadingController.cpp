@@ -48,7 +48,8 @@ void SendStartupAnalytics() {
         AnalyticsHelper::AuthorizationComplete(profile->LastSocialType(), AuthorizationScreenType::startup_login);
         AnalyticsHelper::AccrualCrystals(profile->Player()->Crystals, CurrencyAccrualType::Registration);
     }
-    if (Application::Platform() == RuntimePlatform::Android && profile->Player()->IdfaStatus != PlayerIdfaStatus::IdfaSend)
+    if (Application::Platform() == RuntimePlatform::Android &&
+        profile->Player()->IdfaStatus != PlayerIdfaStatus::IdfaSend)
         Server()->SendAdvertisingId(false);
 }
 
@@ -74,6 +75,8 @@ void LoadingController::OnStartAction() {
 }
 
 void LoadingController::StartupInitialization() {
+    // On a rerun, the windows of the old profile must be out of reach.
+    Gui()->MainPreloader()->Show();
     // A check that met a server error has left its prompt under the error's message.
     Gui()->MessagesWindow()->UserConsentMessage_Close();
     Server()->CheckUserConsent([this](ClientResult result, const JsonNode& reply) {
@@ -124,8 +127,8 @@ void LoadingController::UserAuthorization() {
     PlayerManager::Instance()->Instantiate();
     Gui()->WebRequestLoader()->Show();
     AuthorizationManager::Instance()->FastLoginUser(
-        PlayerManager::Instance()->LastSocialType(), [this](const UserSocialData& userData) { SilentLoginUser(userData); },
-        [this] { ShowLoginError(); });
+        PlayerManager::Instance()->LastSocialType(),
+        [this](const UserSocialData& userData) { SilentLoginUser(userData); }, [this] { ShowLoginError(); });
 }
 
 void LoadingController::SilentLoginUser(const UserSocialData& userData) {
