@@ -79,7 +79,10 @@ void AppTest::LaunchToLibrary(const std::string& book) {
 
 void AppTest::OpenBook(const std::string& book) {
     Tap(book);
-    Tap("read");
+    // The cell of a book that is being read skips the card.
+    reader.Await([this](const Driver::Screen&) { return driver.Find("read") || driver.Find("story_back"); });
+    if (driver.Find("read"))
+        Tap("read");
     reader.AwaitStory();
 }
 

@@ -77,7 +77,7 @@ void StoryReader::AcceptConsent() {
 }
 
 void StoryReader::AwaitStory() {
-    Await(ControlShows("story_tap"));
+    Await([](const Driver::Screen& screen) { return Find(screen, "story_tap") || Find(screen, "input"); });
     Wait(LineAppears);
 }
 

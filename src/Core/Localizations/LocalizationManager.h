@@ -1,8 +1,9 @@
 #pragma once
 
+#include "Platform/Base/JsonNode.h"
+
 #include <optional>
 #include <string>
-#include <unordered_map>
 
 namespace Fablekit {
 
@@ -11,12 +12,15 @@ class TextAsset;
 /// One key-to-text table in the current language. A table that is missing or unreadable gives way to the English one.
 class LocalizationManager {
 public:
-    std::unordered_map<std::string, std::string> Localization;
+    /// An object of keys and texts.
+    JsonNode Localization;
 
     /// Loads a table of the bundle "localization", by its name without the language: "ui_localization".
     void Init(const std::string& genericPath);
     /// Loads a table of a book's own bundle.
     void InitBookLocalization(const std::string& bookName, const std::string& genericPath);
+    /// Takes this table for its own. Throws when it is not an object.
+    void Read(const JsonNode& table);
 
     /// Absent, with a warning, when the table lacks the key.
     std::optional<std::string> GetLocaledText(const std::string& key) const;

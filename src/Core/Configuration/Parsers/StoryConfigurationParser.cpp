@@ -30,6 +30,14 @@ void ReadSection(const JsonNode& json, const std::string& name, OrderedMap<Value
     });
 }
 
+bool AdOptionsEnabled() {
+    try {
+        return CorvaneSDKWrapper::GetRemoteConfigInt("ad_options_enabled") > 0;
+    } catch (const KeyNotFoundError&) {
+        return false;
+    }
+}
+
 StoryConfigurationActorEntity ActorOf(const JsonNode& json) {
     StoryConfigurationActorEntity actor;
     StoryConfigurationActorParser::Parse(actor, json);
@@ -84,10 +92,8 @@ void StoryConfigurationParser::ParseOptions(ChapterConfig& entity, const JsonNod
 }
 
 void StoryConfigurationParser::ParseAdsOptions(ChapterConfig& entity, const JsonNode& json) {
-    for (const JsonNode& id : ElementsOf(json["ads_options"])) {
-        const bool adsEnabled = CorvaneSDKWrapper::GetRemoteConfigInt("ad_options_enabled") > 0;
-        entity.OptionsTypes.Add(TextOf(id), adsEnabled ? ChoseOption::Type::Ad : ChoseOption::Type::Free);
-    }
+    for (const JsonNode& id : ElementsOf(json["ads_options"]))
+        entity.OptionsTypes.Add(TextOf(id), AdOptionsEnabled() ? ChoseOption::Type::Ad : ChoseOption::Type::Free);
 }
 
 void StoryConfigurationParser::ParseOptionsCosts(ChapterConfig& entity, const JsonNode& json) {

@@ -1,0 +1,181 @@
+#include "Core/BookManagement/BookManager.h"
+#include "Support/StoryTest.h"
+#include "VemraSDK/Player/PlayerManager.h"
+
+namespace Fablekit {
+namespace {
+
+using namespace Script;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using TaskLoop = StoryTest;
+
+TEST_F(TaskLoop, TasksThatGoOnAtOnceAreReportedAsTheOneTheyStopAt) {
+    Play({Task("continue_part"), Task("check_idfa", {{"branch_true", Line("Never")}, {"branch_false", Line("Never")}}),
+          Line("One")});
+    EXPECT_TRUE(Shows("One"));
+    EXPECT_THAT(Reported("task_info", "step_index"), ElementsAre("2", "2", "2"));
+    EXPECT_EQ(server.Count("save-book-progress"), 0);
+}
+
+TEST_F(TaskLoop, BackgroundsAndLaterPartsSaveOnTheServer) {
+    const JsonNode change = Task("change_bg", {{"image", "other"}});
+    Publish({{"p_1_1", {change, Line("One"), Goto("p_1_3")}},
+             {"p_1_3", {Line("Two"), change, Line("Third"), Goto("p_1_4")}},
+             {"p_1_4", {Line("Four")}},
+             {"p_1_5", {}}});
+    LaunchToStory();
+    EXPECT_TRUE(Shows("One")) << "the first part sets its background without the wait";
+    EXPECT_EQ(ServerSave()["last_bg_image"].Value(), "other");
+
+    TapTo("Two");
+    EXPECT_EQ(server.Count("save-book-progress"), 1);
+    TapScene();
+    EXPECT_FALSE(Shows("Third"));
+    EXPECT_EQ(ServerSave()["last_step_id"].AsInt(), 2);
+
+    AwaitText("Third");
+    TapTo("Four");
+    EXPECT_EQ(ServerSave()["last_part_id"].Value(), "p_1_4");
+    EXPECT_EQ(ServerSave()["parent_part_id"].Value(), "p_1_3");
+    EXPECT_EQ(ServerSave()["chapter_progress"].AsDouble(), 0.5);
+}
+
+TEST_F(TaskLoop, TenThousandTasksInARowRunInOrder) {
+    Tasks tasks{Line("One")};
+    for (int sound = 0; sound < 10'000; ++sound)
+        tasks.push_back(Task("play_sound", {{"sound", std::to_string(sound)}}));
+    tasks.push_back(Line("Two"));
+    Play(tasks);
+    TapTo("Two");
+    EXPECT_EQ(BookManager::Instance()->SoundId(), "9999");
+}
+
+TEST_F(TaskLoop, AnEndlessLoopIsReportedAndClosesTheStory) {
+    Publish({{"p_1_1", {Line("One"), Goto("p_1_2")}},
+             {"p_1_2", {Goto("p_1_3")}},
+             {"p_1_3", {Task("empty_task"), Goto("p_1_2")}}});
+    LaunchToStory();
+    TapScene();
+    reader.Await(StoryReader::ControlShows(Book));
+    EXPECT_THAT(BookErrors(), ElementsAre("Бесконечный цикл переходов"));
+    EXPECT_FALSE(BookManager::Instance()->IsBookActive());
+}
+
+TEST_F(TaskLoop, BadContentIsReportedAndPassedOver) {
+    Publish({{"p_1_1",
+              {Line(LostText), Task("customize", {{"type", "outfit"}, {"id", "none"}}), Task("dance"),
+               Choice("Ask", {{"Answer", Task("check_config", {{"key", "unknown"}})}}), Line("One")}},
+             {"p_1_2", {}},
+             {"p_1_3", {Line("Two"), Goto("gone")}}});
+    LaunchToStory();
+    reader.Tap("option_0");
+    AwaitText("One");
+    TapTo("Two");
+    TapScene();
+    EXPECT_EQ(server.Count("complete-last-chapter"), 1);
+
+    const std::string failed = "Не удалось выполнить таск";
+    const std::string unended = "Нет завершения part";
+    EXPECT_THAT(BookErrors(),
+                ElementsAre(failed, failed, failed, unended, unended, "Попытка перехода в несуществующий part"));
+}
+
+TEST_F(TaskLoop, TasksThatShowNothingLeaveTheTapUnlocked) {
+    const JsonNode shake = Task("play_animation", {{"animation", "shake"}});
+    Play({Line("One"), shake, Task("stop_sounds"), Line("Two"), shake, Task("show_item", {{"image", "none"}}),
+          Line("Third"), Choice("Ask", {{"Hush", Task("stop_sounds")}}), Line("Four")});
+    for (const char* next : {"Two", "Third"}) {
+        TapScene();
+        EXPECT_FALSE(Shows(next));
+        TapTo(next);
+    }
+    TapScene();
+    reader.Tap("option_0");
+    TapTo("Four");
+}
+
+TEST_F(TaskLoop, AWaitOfAClosedBookDoesNotMoveTheNextOne) {
+    Play({Line("Zero"), Line("One"), Task("reward_player", {{"reward_id", "gift"}}), Line("Two")},
+         R"({"rewards": {"gift": 7}})");
+    TapTo("One");
+    server.Hold("reward-user");
+    TapScene();
+    BookManager::Instance()->InitBook(Book, "");
+    driver.Wait(5);
+    server.Release("reward-user");
+    driver.Wait(5);
+    EXPECT_TRUE(Shows("One"));
+    EXPECT_FALSE(Shows("Two"));
+}
+
+TEST_F(TaskLoop, ARewardIsPaidOnceAndARefusedOneGoesOn) {
+    const JsonNode reward = Task("reward_player", {{"reward_id", "gift"}});
+    Play({Line("One"), reward, Line("Two"), reward, Line("Third"), reward, Line("Four")},
+         R"({"rewards": {"gift": 7}})");
+    const int& crystals = PlayerManager::Instance()->Player()->Crystals;
+    const int before = crystals;
+    server.ReplaceResult("reward-user", 0);
+    TapTo("Two");
+    EXPECT_EQ(crystals, before);
+    TapTo("Third");
+    TapTo("Four");
+    EXPECT_EQ(crystals, before + 7);
+}
+
+TEST_F(TaskLoop, ForcedLooksGiveWayToTheOneWornBefore) {
+    const auto force = [](const char* id) { return Task("force_change_outfit", {{"id", id}}); };
+    const JsonNode check =
+        Task("auto_check_premium", {{"branch_true", HeroLine("Dressed up")}, {"branch_false", HeroLine("Plain")}});
+    Play({check, force("uniform"), force("gown"), check, Task("unforce_change_outfit"), check},
+         R"({"clothes": {"gown": 30}})");
+    const std::string own = BookManager::Instance()->ClothId();
+    EXPECT_TRUE(Shows("Plain"));
+
+    // The second tap falls into the wait for the hero to leave.
+    Tap("story_tap");
+    Tap("story_tap");
+    AwaitText("Dressed up");
+    EXPECT_EQ(BookManager::Instance()->ClothId(), "gown");
+    EXPECT_THAT(Reported("task_info", "task_type"), Contains("force_change_outfit").Times(2));
+    TapTo("Plain");
+    EXPECT_EQ(BookManager::Instance()->ClothId(), own);
+    EXPECT_THAT(BookErrors(), IsEmpty());
+}
+
+TEST_F(TaskLoop, TheWardrobeOffersWhatEarlierPartsHaveBrought) {
+    Publish({{"p_1_2", {Line("One"), Goto("p_1_3")}}, {"p_1_3", {Line("Two")}}},
+            R"({"clothes_sets": {"rain": ["coat", "cape", "coat", "unlisted"]},
+                "min_level_availability_outfits_mapping": {"cape": "1_2", "coat": "1_2"}})");
+    LaunchToStory();
+    EXPECT_FALSE(BookManager::Instance()->FilteredOutfitsStyles().Contains("rain"));
+    TapTo("Two");
+    EXPECT_THAT(BookManager::Instance()->FilteredOutfitsStyles().At("rain"), ElementsAre("coat", "cape"));
+}
+
+TEST_F(TaskLoop, TheMarksOfACompletedBookSurviveItsLastSave) {
+    Play({Line("One"), SetBackground(), Task("complete_chapter")});
+    server.Edit("complete-last-chapter", [](JsonNode reply) { reply.Set("result", 2); });
+    TapScene();
+    AwaitRequest("save-book-progress");
+    driver.Wait(1);
+    EXPECT_TRUE(PlayerManager::Instance()->GetBookSaveData(Book)->BookComplete);
+    EXPECT_TRUE(ServerSave()["book_complete"].AsBool());
+    EXPECT_THAT(ServerSave()["completed_chapters"].AsStringList(), ElementsAre(Chapter));
+    EXPECT_EQ(ServerSave()["chapter_progress"].AsDouble(), 1);
+}
+
+TEST_F(TaskLoop, ARefusedCompletionLeavesTheReaderAtTheLastLine) {
+    Play({Line("One"), Line("Two"), Task("complete_chapter")});
+    TapTo("Two");
+    server.ReplaceResult("complete-last-chapter", 0);
+    TapScene();
+    ReadUntilControl(Book);
+    OpenBook(Book);
+    EXPECT_TRUE(Shows("Two"));
+}
+
+} // namespace
+} // namespace Fablekit

@@ -1,0 +1,46 @@
+#include "Core/Configuration/Parsers/StoryConfigurationParser.h"
+
+#include "Platform/Base/JsonNode.h"
+#include "Support/RuntimeTest.h"
+
+namespace Fablekit {
+namespace {
+
+using testing::ElementsAre;
+
+class ChapterConfigTest : public RuntimeTest {
+protected:
+    void ReadBook(const char* json) { StoryConfigurationParser::ParseBook(config, JsonNode::Parse(json)); }
+
+    ChapterConfig config;
+};
+
+TEST_F(ChapterConfigTest, ABrokenSectionCostsOnlyItsOwnEntries) {
+    ReadBook(R"({"actors": {"ann": {"name": "ann_name"}, "bob": 5, "cid": {}}, "characters": ["x"],
+                 "sounds": {"sea": "audio/loops/sea"}, "backgrounds": {"pier": "art/pier"},
+                 "heads_sets": {"short": ["bob"], "none": 3}})");
+    EXPECT_THAT(config.Actors.Keys(), ElementsAre("ann"));
+    EXPECT_TRUE(config.Characters.empty());
+    EXPECT_EQ(config.Sounds.At("sea"), "sea");
+    EXPECT_EQ(config.Backgrounds.At("pier"), "art/pier");
+    EXPECT_EQ(config.HairStyles, (ItemSets{{"short", {"bob"}}, {"none", {}}}));
+}
+
+TEST_F(ChapterConfigTest, OnlyAPricedOptionThatIsNoAdvertisementIsPremium) {
+    ReadBook(R"({"options": {"paid": 20, "free": 0, "odd": -5, "ad": 20}, "ads_options": ["ad"]})");
+    for (const auto& [id, type] : config.OptionsTypes)
+        EXPECT_EQ(type == ChoseOption::Type::Premium, id == "paid") << id;
+    EXPECT_EQ(config.OptionsTypes.size(), 4u);
+    EXPECT_EQ(config.OptionsCosts.At("ad"), 20);
+}
+
+TEST_F(ChapterConfigTest, AnItemIsOfferedOnlyAfterItsPart) {
+    ReadBook(R"({"real_chapter_index": {"10": 1}, "min_level_availability_outfits_mapping": {"earlier": "2_3",
+                 "same": "2_4", "last_chapter": "1_9", "next": "3_1", "renumbered": "10_7", "broken": "1_x", "short": "1"}})");
+    EXPECT_THAT(config.GetOutfitsForPart("my_book_2_4"), ElementsAre("earlier", "last_chapter", "renumbered"));
+    EXPECT_THAT(config.GetOutfitsForPart("my_book_10_8"), ElementsAre("renumbered"));
+    EXPECT_THROW(config.GetOutfitsForPart("prologue_4"), FormatError);
+}
+
+} // namespace
+} // namespace Fablekit
