@@ -141,14 +141,17 @@ TEST_P(ShellLookTest, TheWindowsThatNoFlowOpensFitAndAnswer) {
     compensation->Open();
     See("compensation", {"reward_claim"});
 
-    EXPECT_THAT(answers, testing::ElementsAre("load", "offer", "offer closed", "apple", "guest", "login closed",
-                                              "facebook", "popup closed", "info", "allow", "not now", "ok", "compensation"));
+    EXPECT_THAT(answers,
+                testing::ElementsAre("load", "offer", "offer closed", "apple", "guest", "login closed", "facebook",
+                                     "popup closed", "info", "allow", "not now", "ok", "compensation"));
 }
 
 TEST_P(ShellLookTest, TheCellsThatNoPageHoldsFit) {
     LaunchToLibrary();
     const SceneObject list =
-        Make("CanvasLayer { order: Order.popups; NightSky {} Flow { x: 48; y: 48; width: 984; spacing: 24 } }").Children().back();
+        Make("CanvasLayer { order: Order.popups; NightSky {} Flow { x: 48; y: 48; width: 984; spacing: 24 } }")
+            .Children()
+            .back();
     Place<HistoryStoreItemBehaviour>("Library/HistoryStoreItem", list)->Init("lighthouse");
     Place<MinistoryLibraryCell>("Library/MinistoryLibraryCell", list)->Init("maren_story");
     const auto locked = Place<MinistoryCell>("Library/MinistoryCell", list);

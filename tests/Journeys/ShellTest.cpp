@@ -75,9 +75,7 @@ TEST_F(ShellTest, TheDailyRewardShowsWhatItGrantsAndIsClaimedOnce) {
 
 TEST_F(ShellTest, AnExpiredCountdownDoesNotFloodAFailingServer) {
     LaunchToLibrary();
-    server.Edit("get-currency", [](JsonNode result) {
-        result.Set("next_update", "2000-01-01T00:00:02");
-    });
+    server.Edit("get-currency", [](JsonNode result) { result.Set("next_update", "2000-01-01T00:00:02"); });
     reader.Tap("rewards");
     AwaitRequest("get-currency");
     server.Replace("get-currency", 500, "", TestServer::Always);

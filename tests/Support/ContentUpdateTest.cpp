@@ -28,15 +28,18 @@ void ContentUpdateTest::Publish(const std::string& bundle, const OrderedMap<std:
     Serve(bundle, Files::Read(path));
 }
 
-void ContentUpdateTest::Restore(const std::string& bundle) { Serve(bundle, Files::Read(SampleContent() + "/android/" + bundle)); }
+void ContentUpdateTest::Restore(const std::string& bundle) {
+    Serve(bundle, Files::Read(SampleContent() + "/android/" + bundle));
+}
 
 void ContentUpdateTest::Serve(const std::string& bundle, const std::string& bytes) {
     if (_list.IsMissing())
         _list = JsonNode::Parse(Files::Read(SampleContent() + "/android/bundles_list.json"));
     SetHash(_list, bundle, Crypto::Md5Hex(bytes));
-    const OrderedMap<std::string> files{{"info_version.json", JsonObject({{"current_version_android", ++_version}}).ToString()},
-                                        {"bundles_list.json", _list.ToString()},
-                                        {"android/" + bundle, bytes}};
+    const OrderedMap<std::string> files{
+        {"info_version.json", JsonObject({{"current_version_android", ++_version}}).ToString()},
+        {"bundles_list.json", _list.ToString()},
+        {"android/" + bundle, bytes}};
     for (const auto& [path, body] : files) {
         server.Release(path);
         server.Replace(path, 200, body, TestServer::Always);

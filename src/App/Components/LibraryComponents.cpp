@@ -24,8 +24,11 @@ namespace Fablekit {
 
 void RegisterLibraryComponents() {
     ComponentTypes::Register<MenuWindow, BookInfoView, BooksOpeningProgressWindow, MinistoriesPopupWindow>();
-    ComponentTypes::Register<GroupView, TitledGroupView, YourBooksPage, AllBooksPage, DatingStoriesPage, PagesSwitcher, PageButton, DropdownText, SliderCell>();
-    ComponentTypes::Register<BookCell, BannerCell, DatingBookCell, LockableBookCell, ProgressBookCell, HistoryStoreItemBehaviour, MinistoryCell, MinistoryLibraryCell, BookSelectCell, BookMustPlayCell, ChapterPlayButton, AnimatedClosedBook>();
+    ComponentTypes::Register<GroupView, TitledGroupView, YourBooksPage, AllBooksPage, DatingStoriesPage, PagesSwitcher,
+                             PageButton, DropdownText, SliderCell>();
+    ComponentTypes::Register<BookCell, BannerCell, DatingBookCell, LockableBookCell, ProgressBookCell,
+                             HistoryStoreItemBehaviour, MinistoryCell, MinistoryLibraryCell, BookSelectCell,
+                             BookMustPlayCell, ChapterPlayButton, AnimatedClosedBook>();
 }
 
 } // namespace Fablekit

@@ -33,10 +33,17 @@
 namespace Fablekit {
 
 void RegisterShellComponents() {
-    ComponentTypes::Register<CurrencyBottomWindow, RewardWindow, SettingsWindow, LanguageWindow, LanguageCell, DeleteAccountPopup, LoginWindow, LoginPopupWindow, TrackingAllowingMessage, TrackingInfoMessage, TrackingReminderMessage, TutorialController>();
-    ComponentTypes::Register<PopupsWindowContainer, AnimatedViewBehaviour, SimpleDialogUIBehaviour, NotEnoughPopup, RewardPopupController, TechRewardPopupController, SocialUsedMessage, RateAppController, ChapterCompleteBehaviour, BookCompleteBehaviour, RestartChapterController>();
-    ComponentTypes::Register<SlashItemsCounter, SlicedSlider, AnimatedSlicedSlider, StarsProgressbar, ParticleSystemCallback, ToggleExtended, TextSizeSyncComponent, AnimatedButton, WebScrollFix>();
-    ComponentTypes::Register<AspectRatioExtetended, AspectRatioHelper, RectTransformResizer, UIRectExpander, ScrollContentResizeHelper, ScrollRectExt, ScrollRectExtention, SwipeDetector>();
+    ComponentTypes::Register<CurrencyBottomWindow, RewardWindow, SettingsWindow, LanguageWindow, LanguageCell,
+                             DeleteAccountPopup, LoginWindow, LoginPopupWindow, TrackingAllowingMessage,
+                             TrackingInfoMessage, TrackingReminderMessage, TutorialController>();
+    ComponentTypes::Register<PopupsWindowContainer, AnimatedViewBehaviour, SimpleDialogUIBehaviour, NotEnoughPopup,
+                             RewardPopupController, TechRewardPopupController, SocialUsedMessage, RateAppController,
+                             ChapterCompleteBehaviour, BookCompleteBehaviour, RestartChapterController>();
+    ComponentTypes::Register<SlashItemsCounter, SlicedSlider, AnimatedSlicedSlider, StarsProgressbar,
+                             ParticleSystemCallback, ToggleExtended, TextSizeSyncComponent, AnimatedButton,
+                             WebScrollFix>();
+    ComponentTypes::Register<AspectRatioExtetended, AspectRatioHelper, RectTransformResizer, UIRectExpander,
+                             ScrollContentResizeHelper, ScrollRectExt, ScrollRectExtention, SwipeDetector>();
 }
 
 } // namespace Fablekit

@@ -56,7 +56,9 @@ void ChapterBundleDataJsonWorker::Deserialize(ChapterBundleData& chapter, const 
 
 void BundleDataJsonWorker::Deserialize(BundleData& bundle, const JsonNode& json) {
     ExpectObject(json, "A bundle entry");
-    bundle = {.Bundle = Strings::ToLower(json["bundle"].Value()), .Hash = json["hash"].Value(), .Size = json["size"].AsInt64()};
+    bundle = {.Bundle = Strings::ToLower(json["bundle"].Value()),
+              .Hash = json["hash"].Value(),
+              .Size = json["size"].AsInt64()};
 }
 
 } // namespace Fablekit

@@ -79,7 +79,8 @@ void BundlesManager::BundlesRequest(BundleType type, std::vector<BundleData> bun
     std::vector<std::string> names;
     for (const BundleData& entry : bundles)
         names.push_back(entry.ToString());
-    Enqueue({type, std::move(bundles), std::move(bundlesLoaded), std::move(bundlesLoadingError), std::move(updateLoading)});
+    Enqueue(
+        {type, std::move(bundles), std::move(bundlesLoaded), std::move(bundlesLoadingError), std::move(updateLoading)});
     Log::Info(Format("[BundlesManager] Type {0} - start loading:\n{1}", NameOf(type), Strings::Join(names, "\n")));
 }
 
@@ -148,7 +149,8 @@ Routine BundlesManager::CheckVersion() {
     FailingWith(BundlesError::GetInfoVersion_UnexpectedError, [&] {
         _actualVersion = JsonNode::Parse(Files::DecodeText(http.Body()))["current_version_" + PlatformFolder()].AsInt();
     });
-    Log::Info(Format("[BundlesManager] Bundle version: {0} vs local version: {1}", _actualVersion, _currentBundlesListVersion));
+    Log::Info(Format("[BundlesManager] Bundle version: {0} vs local version: {1}", _actualVersion,
+                     _currentBundlesListVersion));
 }
 
 Routine BundlesManager::UpdateBundlesList() {

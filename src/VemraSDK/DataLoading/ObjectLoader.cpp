@@ -149,7 +149,8 @@ void ObjectLoader::LoadPhotoAtlasesInfo(const std::string& bookId) {
     if (index.IsNull())
         return Log::Error("[ObjectLoader] Failed to load photos info for " + bookId);
     ForEachGroup(index, "photos", [](const std::string& id, const JsonNode& items) {
-        std::erase_if(atlasesInfo, [&](const AtlasInfo& info) { return info.Type == AtlasType::Photo && info.Id == id; });
+        std::erase_if(atlasesInfo,
+                      [&](const AtlasInfo& info) { return info.Type == AtlasType::Photo && info.Id == id; });
         atlasesInfo.push_back({id, AtlasType::Photo, items.AsStringList()});
     });
 }

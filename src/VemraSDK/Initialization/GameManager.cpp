@@ -131,7 +131,8 @@ void GameManager::LoadLocalization(const std::string& language) {
                                      ". GameController -> LoadLocalization");
         Gui()->MessagesWindow()->ShowBundlesError([this, language] { LoadLocalization(language); });
     };
-    CoveredDownload::Start(BundlesManager::Instance()->BundlesList().Localization, [this, language] { ApplyLanguage(language); }, onError);
+    CoveredDownload::Start(
+        BundlesManager::Instance()->BundlesList().Localization, [this, language] { ApplyLanguage(language); }, onError);
 }
 
 void GameManager::ApplyLanguage(const std::string& language) {
@@ -153,7 +154,8 @@ void GameManager::LoadPhoto(const std::string& id, const std::string& bookId, Ac
         Gui()->MainPreloader()->Hide();
         Invoke(onEnd);
     };
-    CoveredDownload::Start(bundles, onLoaded, [onEnd](BundlesError error) { CoveredDownload::ShowPhotosError(error, onEnd); });
+    CoveredDownload::Start(bundles, onLoaded,
+                           [onEnd](BundlesError error) { CoveredDownload::ShowPhotosError(error, onEnd); });
 }
 
 } // namespace Fablekit

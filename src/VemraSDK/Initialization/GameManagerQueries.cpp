@@ -62,7 +62,8 @@ std::string GameManager::GetStarterBook(const std::string& bookId) const {
         return VariantOf(VariantOf(bookId));
     if (const LocalizationConfig* language = CurrentLanguageConfig())
         return VariantOf(language->StarterBook);
-    const bool isApple = Application::Platform() == RuntimePlatform::IPhone || Application::Platform() == RuntimePlatform::Mac;
+    const bool isApple =
+        Application::Platform() == RuntimePlatform::IPhone || Application::Platform() == RuntimePlatform::Mac;
     return VariantOf(isApple ? GameConfiguration.IosDefaultBookId : GameConfiguration.AndroidDefaultBookId);
 }
 

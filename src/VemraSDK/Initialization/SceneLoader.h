@@ -7,7 +7,8 @@ namespace Fablekit {
 
 class SceneLoader {
 public:
-    explicit SceneLoader(std::shared_ptr<ICoroutineRunner> coroutineRunner) : _coroutineRunner(std::move(coroutineRunner)) {}
+    explicit SceneLoader(std::shared_ptr<ICoroutineRunner> coroutineRunner)
+        : _coroutineRunner(std::move(coroutineRunner)) {}
 
     /// Replaces the present scene on a later frame, then calls `onLoaded`.
     void Load(const std::string& name, Action onLoaded = {}) {

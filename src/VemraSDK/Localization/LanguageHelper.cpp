@@ -27,8 +27,9 @@ std::string LanguageHelper::CurrentLanguage() {
 void LanguageHelper::SetCurrentLanguage(const std::string& language) { Preferences::SetString(LanguageKey, language); }
 
 std::string LanguageHelper::GetSystemLanguage() {
-    static const OrderedMap<std::string> codes{{"French", "fr"},     {"German", "de"},  {"Italian", "it"}, {"Polish", "pl"},
-        {"Portuguese", "pt"}, {"Russian", "ru"}, {"Spanish", "es"}, {"Turkish", "tr"}};
+    static const OrderedMap<std::string> codes{{"French", "fr"},  {"German", "de"},     {"Italian", "it"},
+                                               {"Polish", "pl"},  {"Portuguese", "pt"}, {"Russian", "ru"},
+                                               {"Spanish", "es"}, {"Turkish", "tr"}};
     return ListedOrGeneric(codes.ValueOr(Application::SystemLanguage(), GENERIC_LANG));
 }
 

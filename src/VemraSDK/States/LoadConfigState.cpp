@@ -20,7 +20,8 @@ void LoadConfigState::Enter() {
     _windows.MainPreloader->InitLocalizations();
     _windows.MainPreloader->Show();
     _windows.DownloadProgress->Show();
-    BundlesManager::Instance()->ConfigRequest([this] { OnBundlesLoaded(); }, [this](BundlesError) { OnBundlesLoadingFailed(); },
+    BundlesManager::Instance()->ConfigRequest([this] { OnBundlesLoaded(); },
+                                              [this](BundlesError) { OnBundlesLoadingFailed(); },
                                               DownloadProgressController::Follow);
 }
 

@@ -123,7 +123,8 @@ bool PopupsWindowContainer::IsChapterCompletionPopupActive() const {
 void PopupsWindowContainer::ShowRestartChapterView(const std::string& bookId) {
     if (LibraryManager::Instance()->IsBookMiniStory(bookId)) {
         const Action showCard = [bookId] { GUIController::Instance()->ShowBookInfo(bookId); };
-        return ShowConfirmRestartBookWindow([=] { PlayerManager::Instance()->ResetLastChapter(bookId, {}, {}, showCard); }, {});
+        return ShowConfirmRestartBookWindow(
+            [=] { PlayerManager::Instance()->ResetLastChapter(bookId, {}, {}, showCard); }, {});
     }
     _restartChapterController->Init(bookId);
     GUIController::Instance()->CurrencyWindow()->ShowCurrency(true);

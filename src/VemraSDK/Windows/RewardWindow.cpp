@@ -112,7 +112,8 @@ void RewardWindow::SetupCounts() {
     const auto& ads = Profile().AdRewardsEntity;
     _dailyCount.SetText(Strings::From(DailyReward()));
     _adsCount.SetText(Strings::From(ads ? ads->AdDailyReward * multiplier : DefaultAdReward));
-    _tasksCount.SetText(Format("{0}-{1}", game->TaskMinRewardCount() * multiplier, game->TaskMaxRewardCount() * multiplier));
+    _tasksCount.SetText(
+        Format("{0}-{1}", game->TaskMinRewardCount() * multiplier, game->TaskMaxRewardCount() * multiplier));
 }
 
 void RewardWindow::SetupVariant() {
@@ -208,10 +209,11 @@ void RewardWindow::ShowClaimedReward() {
     LocalNotificationHandler::Instance()->RegisterFreeRewardNotification();
     const auto popups = GUIController::Instance()->PopupsWindow();
     popups->AdsRewardPopupOpen(DailyReward(), Guard([this, popups] {
-        PlayerManager::Instance()->IncrementCrystals(GameManager::Instance()->FreeDailyGems(), CurrencyAccrualType::Daily);
-        popups->RewardPopupClose();
-        CheckRewards();
-    }));
+                                   PlayerManager::Instance()->IncrementCrystals(
+                                       GameManager::Instance()->FreeDailyGems(), CurrencyAccrualType::Daily);
+                                   popups->RewardPopupClose();
+                                   CheckRewards();
+                               }));
 }
 
 void RewardWindow::OnApplicationPause(bool paused) {

@@ -32,7 +32,8 @@ TEST(BundlesList, FindsTheBundlesOfEachPurpose) {
     EXPECT_THAT(list.GetChapterBundles("odd", "1"), IsEmpty());
 
     LibraryManager::Instance()->PhotosPaths = {{"a", "photos/sea/a"}, {"b", "photos/sea/b"}};
-    EXPECT_THAT(list.GetPhotoMediaBundles({"a", "unknown", "b"}), ElementsAre(Named("photos/sea"), Named("photos/sea_2")));
+    EXPECT_THAT(list.GetPhotoMediaBundles({"a", "unknown", "b"}),
+                ElementsAre(Named("photos/sea"), Named("photos/sea_2")));
 }
 
 TEST(BundlesList, RefusesValuesOfTheWrongKind) {

@@ -20,7 +20,8 @@ protected:
         manager->ConfigRequest({}, [](BundlesError) { ADD_FAILURE(); });
         driver.Wait(1);
         const BundlesList& list = manager->BundlesList();
-        for (const auto& group : {list.Atlases, list.Photos, list.Localization, list.GetChapterBundles("lighthouse", "lighthouse_ch1")})
+        for (const auto& group :
+             {list.Atlases, list.Photos, list.Localization, list.GetChapterBundles("lighthouse", "lighthouse_ch1")})
             for (const BundleData& entry : group)
                 if (entry.Bundle == bundle)
                     manager->BundlesRequest(BundleType::Base, {entry}, {}, [](BundlesError) { ADD_FAILURE(); });
@@ -37,8 +38,10 @@ protected:
 TEST_F(Loading, TheIndexesTellWhichAtlasHoldsASprite) {
     LaunchToConsent();
     Load("atlases", {{"atlases_items.json", R"({"bad": [], "sea_1": ["Gull"], "sea_2": ["Gull", "boat"]})"},
-                     {"sea_1.atlas/gull.png", "first gull"}, {"sea_2.atlas/gull.png", "second gull"},
-                     {"sea_2.atlas/boat.png", "boat"}, {"sea.atlas/wave.png", "wave"}});
+                     {"sea_1.atlas/gull.png", "first gull"},
+                     {"sea_2.atlas/gull.png", "second gull"},
+                     {"sea_2.atlas/boat.png", "boat"},
+                     {"sea.atlas/wave.png", "wave"}});
     Load("photos/express", {{"express.json", R"({"express_b": ["kiss"]})"}, {"express_b.atlas/kiss.png", "kiss"}});
     ObjectLoader::LoadAtlasesInfo();
     ObjectLoader::LoadPhotoAtlasesInfo("express");
@@ -58,7 +61,9 @@ TEST_F(Loading, OutfitsAndLateAtlasesComeFromTheRunningBook) {
     LaunchToConsent();
     Load("lighthouse", {{"character_items.json", R"({"hair": [{"id": "bun", "atlas_id": "a"}],
                            "clothes": [{"id": "coat", "atlas_id": "a"}, {"id": "coat", "atlas_id": "b"}]})"},
-                        {"a.atlas/coat.png", "first"}, {"a.atlas/bun.png", "bun"}, {"b.atlas/coat.png", "second"}});
+                        {"a.atlas/coat.png", "first"},
+                        {"a.atlas/bun.png", "bun"},
+                        {"b.atlas/coat.png", "second"}});
     LibraryManager::Instance()->CurrentBookId = "lighthouse";
     EXPECT_FALSE(ObjectLoader::LoadCharacterItem(CustomizeType::outfit, "coat"));
     ObjectLoader::LoadCharacterItemsInfo("lighthouse");

@@ -35,7 +35,8 @@ TEST_F(Messages, ASetupReplacesTheActionsAndTheCloseButtonNeedsOne) {
     window->ErrorMessage_Setup("Old", "", "Go", [&] { pressed += "old "; });
     window->ErrorMessage_Open();
     EXPECT_FALSE(driver.Find("message_close"));
-    window->InfoMessage_Setup("New", "", "Go", [&] { pressed += "new "; }, E_UiMessageType::Info, [&] { pressed += "close"; });
+    window->InfoMessage_Setup(
+        "New", "", "Go", [&] { pressed += "new "; }, E_UiMessageType::Info, [&] { pressed += "close"; });
     Tap("message_button");
     Tap("message_close");
     EXPECT_EQ(pressed, "new close");

@@ -19,7 +19,8 @@ void KeepFirst(IdList& books, int count) { books.resize(std::clamp<int>(count, 0
 int MaxSuggestedPriority() {
     const LibraryConfiguration& limits = GameManager::Instance()->LibraryConfiguration;
     const PlayerManager* player = PlayerManager::Instance();
-    if (player->IsAllBooksOpened() || std::ssize(GameManager::Instance()->GetAvailableBooks()) <= limits.TopBooksCount + 1)
+    if (player->IsAllBooksOpened() ||
+        std::ssize(GameManager::Instance()->GetAvailableBooks()) <= limits.TopBooksCount + 1)
         return std::numeric_limits<int>::max();
     return player->IsMediumBooksOpened() ? limits.AllBooksPriority : limits.MediumBooksPriority;
 }
@@ -80,7 +81,8 @@ void YourBooksPage::OnClickStartedBook(const std::string& bookId) {
         !player->Player()->Vip)
         return ShowBookInfo(bookId);
     AnalyticsHelper::OpenBook("library", bookId);
-    LibraryManager::Instance()->RunBook(bookId, [] { GUIController::Instance()->LoadStory(); }, chapterId);
+    LibraryManager::Instance()->RunBook(
+        bookId, [] { GUIController::Instance()->LoadStory(); }, chapterId);
 }
 
 } // namespace Fablekit

@@ -40,7 +40,8 @@ void ChapterCompleteBehaviour::RestartClick_GUIAction() {
 void ChapterCompleteBehaviour::ResetLastChapter() {
     const std::string bookId = LibraryManager::Instance()->CurrentBookId;
     GUIController::Instance()->WebRequestLoader()->Show();
-    const Action onEnd = Guard([this, bookId] { HideThen([bookId] { GUIController::Instance()->ShowBookInfo(bookId); }); });
+    const Action onEnd =
+        Guard([this, bookId] { HideThen([bookId] { GUIController::Instance()->ShowBookInfo(bookId); }); });
     PlayerManager::Instance()->ResetLastChapter(bookId, onEnd, onEnd, onEnd);
 }
 

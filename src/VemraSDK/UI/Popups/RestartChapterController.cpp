@@ -47,7 +47,8 @@ void RestartChapterController::RestartBook_GUIAction() {
 void RestartChapterController::RestartBookConfirmed() {
     _isRestarting = true;
     GUIController::Instance()->WebRequestLoader()->Show();
-    PlayerManager::Instance()->ResetBook(_bookId, Guard([this] { ShowBookInfoAndClose(); }), Guard([this] { Close(); }));
+    PlayerManager::Instance()->ResetBook(_bookId, Guard([this] { ShowBookInfoAndClose(); }),
+                                         Guard([this] { Close(); }));
 }
 
 void RestartChapterController::ShowBookInfoAndClose() {
