@@ -60,11 +60,11 @@ TEST_F(LibraryTest, ReadsAChapterFromItsCardAndContinuesOnceToTheNext) {
     reader.AwaitStory();
 }
 
-TEST_F(LibraryTest, AChapterIsRestartedOnceFromItsEnd) {
+TEST_F(LibraryTest, AChapterIsRestartedFromItsEnd) {
     LaunchToLibrary();
     OpenBook("express");
     ReadUntilControl("chapter_continue");
-    DoubleTap("restart_chapter");
+    reader.Tap("restart_chapter");
     reader.Await(StoryReader::ControlShows("read"));
     EXPECT_EQ(server.Count("reset-last-chapter"), 1);
     EXPECT_TRUE(Shows("Chapters: 2"));

@@ -71,6 +71,11 @@ TEST_F(ShellTest, TheDailyRewardShowsWhatItGrantsAndIsClaimedOnce) {
     EXPECT_EQ(server.Player()["crystals"].AsInt(), 107);
     reader.Tap("currency_crystals");
     reader.Await(StoryReader::ControlShows("lighthouse"));
+
+    driver.Wait(3);
+    driver.Draw();
+    driver.Wait(2);
+    EXPECT_FALSE(driver.Draw()) << "the hidden countdown must not redraw the library";
 }
 
 TEST_F(ShellTest, AnExpiredCountdownDoesNotFloodAFailingServer) {
