@@ -1,3 +1,4 @@
+#include "Core/Tools/VemraLogger.h"
 #include "Platform/Storage/Preferences.h"
 #include "Support/AppTest.h"
 #include "VemraSDK/Books/LibraryManager.h"
@@ -16,6 +17,7 @@ TEST_P(SampleBooksTest, ReadsToItsEndWithEveryTextAndPicture) {
     Preferences::SetString("LOCALIZATION_NAME", language);
     server.ChangePlayer(R"({"crystals": 500, "available_chapters": ["iris_story_ch1", "maren_story_ch1"]})");
     LaunchToLibrary();
+    VemraLogger::EnabledLogs = true;
     reader.Answer = answer;
     reader.OnPage = [this](const Driver::Screen& screen) {
         EXPECT_THAT(screen.CutTexts, testing::IsEmpty()) << DescribeScreen();
