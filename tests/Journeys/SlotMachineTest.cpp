@@ -367,6 +367,16 @@ TEST_F(SlotMachineTest, ARefusedOrLostUploadIsDroppedAndTheProfileReadAgain) {
     ExpectServerAgrees();
 }
 
+TEST_F(SlotMachineTest, AnAcceptedUploadWithUnreadableSlotDataReadsTheProfileAgain) {
+    Open({{BigMoney_X1, "20"}});
+    const int reads = server.Count(ProfileRead);
+    server.Edit(Upload, [](JsonNode reply) { reply.Set("player", nullptr); });
+    Spin();
+    EXPECT_EQ(server.Count(ProfileRead), reads + 1);
+    Spin();
+    ExpectServerAgrees();
+}
+
 TEST_F(SlotMachineTest, TheEnergyPopupClosesAfterAnUploadThatWasAlreadyInFlight) {
     server.ChangeSettings(R"({"roulette_type": 4})");
     server.Edit(ProfileRead, [](JsonNode reply) { JsonNode(reply["player"]).Set("ads_useless_energy", 8); });

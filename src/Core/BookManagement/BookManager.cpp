@@ -12,9 +12,9 @@
 #include "VemraSDK/DataLoading/ObjectLoader.h"
 #include "VemraSDK/Localization/LanguageHelper.h"
 #include "VemraSDK/Localization/LibraryUILocalization.h"
-#include "VemraSDK/Network/DataProvider/GameServerDataProvider.h"
 #include "VemraSDK/Notification/LocalNotificationHandler.h"
 #include "VemraSDK/Player/PlayerManager.h"
+#include "VemraSDK/Player/ProfileRequests.h"
 #include "VemraSDK/Tasks/TaskBuilder.h"
 #include "VemraSDK/UI/DialogSystem/DialogSystem.h"
 #include "VemraSDK/Windows/BookWindow.h"
@@ -345,8 +345,7 @@ void BookManager::CheckLastStep() {
 }
 
 void BookManager::RefreshProfileAndRun() {
-    GameServerDataProvider::Instance()->UserGetInfo(UnlessSuperseded([this](ClientResult result,
-                                                                            const JsonNode& player) {
+    ProfileRequests::Instance()->UserGetInfo(UnlessSuperseded([this](ClientResult result, const JsonNode& player) {
         const bool answered = result == ClientResult::Success || result == ClientResult::Success_RegistrationComplete;
         if (answered && PlayerManager::Instance()->Initialize(player))
             ShowBook();

@@ -15,6 +15,7 @@
 #include "VemraSDK/Localization/LibraryUILocalization.h"
 #include "VemraSDK/Network/DataProvider/GameServerDataProvider.h"
 #include "VemraSDK/Player/PlayerManager.h"
+#include "VemraSDK/Player/ProfileRequests.h"
 #include "VemraSDK/Slots/SlotMachineController.h"
 #include "VemraSDK/Windows/CurrencyBottomWindow.h"
 #include "VemraSDK/Windows/GUIController.h"
@@ -73,7 +74,7 @@ void GameManager::PlayerUpdateData(Action callback) {
     if (!PlayerManager::Instance()->HasPlayer())
         return;
     Gui()->MainPreloader()->Show();
-    GameServerDataProvider::Instance()->UserGetInfo([this, callback](ClientResult result, const JsonNode& player) {
+    ProfileRequests::Instance()->UserGetInfo([this, callback](ClientResult result, const JsonNode& player) {
         if (!ApplyProfile(result, player))
             return ShowProfileError(callback);
         Invoke(callback);
@@ -85,7 +86,7 @@ void GameManager::PlayerUpdateDataSilent(Action callback) {
     if (!PlayerManager::Instance()->HasPlayer())
         return;
     Gui()->WebRequestLoader()->Show();
-    GameServerDataProvider::Instance()->UserGetInfo([this, callback](ClientResult result, const JsonNode& player) {
+    ProfileRequests::Instance()->UserGetInfo([this, callback](ClientResult result, const JsonNode& player) {
         Gui()->WebRequestLoader()->Hide();
         if (!ApplyProfile(result, player))
             return ShowProfileError(callback);

@@ -1,7 +1,7 @@
 #include "VemraSDK/BookAnalytics/AnalyticsHelper.h"
-#include "VemraSDK/Network/DataProvider/GameServerDataProvider.h"
 #include "VemraSDK/Player/Parsers/PlayerParser.h"
 #include "VemraSDK/Player/PlayerManager.h"
+#include "VemraSDK/Player/ProfileRequests.h"
 
 namespace Fablekit {
 
@@ -60,7 +60,7 @@ void PlayerManager::SetUserVip(const std::string& /*vipId*/) {
 }
 
 void PlayerManager::CheckCurrency(Action onSuccess, Action onFailure) {
-    GameServerDataProvider::Instance()->UserGetCurrency([=, this](ClientResult result, const JsonNode& reply) {
+    ProfileRequests::Instance()->UserGetCurrency([=, this](ClientResult result, const JsonNode& reply) {
         if (result != ClientResult::Success || !ReadCurrencyResponce(reply))
             return Invoke(onFailure);
         Invoke(onSuccess);

@@ -6,6 +6,7 @@
 #include "VemraSDK/Network/DataProvider/GameServerDataProvider.h"
 #include "VemraSDK/Player/Parsers/PlayerParser.h"
 #include "VemraSDK/Player/PlayerManager.h"
+#include "VemraSDK/Player/ProfileRequests.h"
 #include "VemraSDK/Slots/SlotResultKind.h"
 #include "VemraSDK/Slots/SlotWindow.h"
 #include "VemraSDK/Windows/CurrencyBottomWindow.h"
@@ -99,7 +100,7 @@ void ShowNetworkError(Action onRetry) {
 void ShowJackpotError();
 
 void ReadProfileAfterClaim(Action onRead) {
-    GameServerDataProvider::Instance()->UserGetInfo([onRead](ClientResult result, const JsonNode& player) {
+    ProfileRequests::Instance()->UserGetInfo([onRead](ClientResult result, const JsonNode& player) {
         if (result != ClientResult::Success || !PlayerManager::Instance()->Initialize(player))
             return ShowJackpotError();
         RefreshCurrencyBar();
@@ -275,7 +276,13 @@ void SlotMachineController::AcceptUpload(const JsonNode& player) {
     std::for_each(_rewardedRouletteResult.begin(), accepted, ReportMove);
     _rewardedRouletteResult.erase(_rewardedRouletteResult.begin(), accepted);
     _isFirstResultSend = true;
-    PlayerParser::ParsePlayerSlotData(Player(), player);
+    try {
+        PlayerParser::ParsePlayerSlotData(Player(), player);
+    } catch (const std::exception& error) {
+        // The moves were accepted all the same, so only the new queue and quest are missing.
+        Log::Error(std::string("The server's slot data cannot be read: ") + error.what());
+        return GameManager::Instance()->PlayerUpdateData();
+    }
     SkipUnsentMoves();
     RefreshCurrencyBar();
 }

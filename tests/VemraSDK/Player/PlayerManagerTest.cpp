@@ -31,6 +31,7 @@ StorySaveDataEntity SaveAt(const std::string& chapterId, int step) {
 class PlayerManagerTest : public AppTest {
 protected:
     void SetUp() override {
+        Configure(R"({"game": {"return_from_pause": 1}})");
         LaunchToLibrary();
         driver.Wait(1);
     }
@@ -290,6 +291,33 @@ TEST_F(PlayerManagerTest, AnUnreadableProfileShowsTheErrorMessage) {
     reader.Tap("message_button");
     driver.Wait(1);
     EXPECT_EQ(Outcome(), "read");
+}
+
+TEST_F(PlayerManagerTest, AReturnFromAPauseLeavesNoEarlierReadUnanswered) {
+    const auto pauseDuring = [this](const std::string& path, const Action& start) {
+        const int count = server.Count(path);
+        server.Hold(path);
+        start();
+        AwaitRequest(path, count + 1);
+        driver.Pause();
+        driver.Wait(3);
+        driver.Resume();
+        AwaitRequest(path, count + 2);
+        server.Release(path);
+    };
+    pauseDuring("get-user", [this] { GameManager::Instance()->PlayerUpdateDataSilent(Note("read")); });
+    driver.Wait(2);
+    EXPECT_EQ(Outcome(), "read");
+
+    pauseDuring("get-currency", [this] { reader.Tap("rewards"); });
+    reader.Await(StoryReader::ControlShows("daily_claim"));
+    reader.Tap("currency_crystals");
+
+    pauseDuring("get-user", [this] {
+        reader.Tap(Book);
+        reader.Tap("read");
+    });
+    reader.AwaitStory();
 }
 
 TEST_F(PlayerManagerTest, WhatIsUnknownOrUnreadableFailsCleanly) {
