@@ -18,6 +18,7 @@ struct HttpRequest::Transfer {
     std::unique_ptr<QNetworkReply> reply;
     QElapsedTimer age;
     double lastHeard = Clock::Time();
+    double heldUntil = 0;
     bool done = false;
     float progress = 0;
     int64_t code = 0;
@@ -36,6 +37,7 @@ constexpr int FirstHttpErrorCode = 400;
 
 std::unique_ptr<QNetworkAccessManager> client;
 std::vector<std::shared_ptr<Transfer>> transfers;
+double lag = 0;
 
 QByteArray Bytes(const std::string& text) { return QByteArray::fromStdString(text); }
 
@@ -76,6 +78,7 @@ std::string Objection(const QUrl& url, const HttpRequest::Fields& headers) {
 std::shared_ptr<Transfer> Start(const std::string& address, const HttpRequest::Fields& headers,
                                 const char* contentType = nullptr, const QByteArray& body = {}) {
     const auto transfer = transfers.emplace_back(std::make_shared<Transfer>());
+    transfer->heldUntil = Clock::Time() + lag;
     const QUrl url(QString::fromStdString(address));
     transfer->error = Objection(url, headers);
     if (!transfer->error.empty())
@@ -120,6 +123,8 @@ void ReadReply(Transfer& transfer) {
 }
 
 bool TryFinish(Transfer& transfer) {
+    if (Clock::Time() < transfer.heldUntil)
+        return false;
     if (transfer.IsUnderWay()) {
         if (Clock::Time() - transfer.lastHeard < SilenceLimit)
             return false;
@@ -173,6 +178,8 @@ void Transfers::AwaitReplies(double graceSeconds, const std::function<int()>& kn
     while (worthWaiting())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
+
+void Transfers::SetLag(double seconds) { lag = seconds; }
 
 void Transfers::Shutdown() {
     for (const auto& transfer : std::exchange(transfers, {}))

@@ -13,5 +13,7 @@ void Collect();
 void AwaitReplies(double graceSeconds, const std::function<int()>& knownHeld = {});
 
 void Shutdown();
+/// For the driver: a request that starts from now on takes at least this much game time.
+void SetLag(double seconds);
 
 } // namespace Fablekit::Transfers

@@ -26,6 +26,7 @@ void SlotInfoWindow::Bind(Binder& view) {
 
 void SlotInfoWindow::Show() {
     BaseWindow::Show();
+    _isClosing = false;
     UpdateCells(PlayerManager::Instance()->Player()->RouletteType);
 
     _canvasGroup.SetAlpha(0);
@@ -41,6 +42,8 @@ void SlotInfoWindow::Show() {
 }
 
 void SlotInfoWindow::GUIAction_Close() {
+    if (std::exchange(_isClosing, true))
+        return;
     const Sequence closing = RestartAnimation();
     for (auto item = _windowItems.rbegin(); item != _windowItems.rend(); ++item)
         closing.Append(Tweens::Fade(*item, 0, ItemFadeSeconds));

@@ -28,6 +28,7 @@ private:
     Template _cellTemplate;
     Ref<SlotCombinationJackpotCell> _jackpotCell;
     std::vector<Ref<SlotCombinationCell>> _combinationCells;
+    bool _isClosing = false;
 };
 
 } // namespace Fablekit
