@@ -108,6 +108,53 @@ TEST_F(Gallery, WhatTheServerSaysIsOwnedAlreadyIsNotDeducted) {
     Tap("photo_buy");
     ExpectCrystals(27);
     EXPECT_FALSE(driver.Find("photo_buy"));
+    Tap("photo_close");
+    driver.Wait(1);
+    EXPECT_EQ(Badges(driver.Look(), "1"), 1) << "only the audio message is still to be bought";
+}
+
+TEST_F(Gallery, TheMusicStaysMutedUntilTheLastMessageStops) {
+    server.ChangePlayer(R"({"available_audio_messages": ["audio_iris", "audio_maren"]})");
+    LaunchToLibrary();
+    OpenBook("lighthouse");
+    Tap("story_gallery");
+    Tap("audio_tab");
+    std::vector<std::shared_ptr<AudioMessagePlayer>> players;
+    for (const auto& component : Scenes::AllComponents())
+        if (const auto player = std::dynamic_pointer_cast<AudioMessagePlayer>(component);
+            player && player->Object().ActiveInHierarchy())
+            players.push_back(player);
+    ASSERT_EQ(players.size(), 2u);
+    players[0]->OnPlayPressed();
+    players[1]->OnPlayPressed();
+    players[0]->OnPausePressed();
+    EXPECT_TRUE(IsMusicMuted());
+    Tap("gallery_close");
+    driver.Wait(1);
+    EXPECT_FALSE(IsMusicMuted());
+}
+
+TEST_F(Gallery, ANewLoginDuringAPurchaseLeavesNoViewerOverTheLibrary) {
+    OpenWithDiscoveries(PhotoPrice);
+    server.ReplaceStatus("buy/photo", 2);
+    for (const char* control :
+         {"photo_edda", "photo_buy", "message_button", "lighthouse", "media", "photo_edda", "photo_buy"})
+        Tap(control);
+    ExpectCrystals(0);
+}
+
+TEST_F(Gallery, ANewLoginDuringAPurchaseInTheStoryOffersThePhotoAgain) {
+    LaunchToStory();
+    ReadUntilControl("photo_buy");
+    const int before = server.Player()["crystals"].AsInt();
+    server.ReplaceStatus("buy/photo", 2);
+    Tap("photo_buy");
+    Tap("message_button");
+    reader.AwaitStory();
+    ReadUntilControl("photo_buy");
+    Tap("photo_buy");
+    ExpectCrystals(before - PhotoPrice);
+    ReadUntilControl("audio_buy");
 }
 
 TEST_F(Gallery, ACellDestroyedDuringItsPurchaseStillReleasesTheInput) {

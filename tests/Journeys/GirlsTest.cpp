@@ -30,6 +30,13 @@ protected:
         driver.Wait(1.5);
     }
 
+    void ServeLevels(const std::string& girl, const JsonNode& levels) {
+        server.Edit("social-auth", [=](JsonNode reply) {
+            JsonNode record = reply["player"]["relationships"]["lighthouse"][girl];
+            record.Set("levels", levels);
+        });
+    }
+
     static int Level(const std::string& girl) {
         return PlayerManager::Instance()->GetGirlRelationshipData(girl)->CurrentLevel;
     }
@@ -144,18 +151,15 @@ TEST_F(Girls, ShowingHerAgainFollowsAProfileThatWasReadMeanwhile) {
 }
 
 TEST_F(Girls, LockedRewardsTappedInTheSecretOrderSetOffTheEffect) {
-    server.Edit("social-auth", [](JsonNode reply) {
-        JsonNode girl = reply["player"]["relationships"]["lighthouse"]["maren"];
-        JsonArray levels;
-        const std::map<int, const char*> photos{{0, "photo_maren_1"}, {3, "photo_maren_2"}, {7, "photo_edda"}};
-        for (int index = 0; index < 8; ++index) {
-            const char* reward = index == 4 ? "maren_story_ch1" : (photos.contains(index) ? photos.at(index) : "");
-            levels.Add(JsonObject({{"cost", 1},
-                                   {"reward_type", index == 4 ? "story" : (*reward ? "photo" : "none")},
-                                   {"reward_id", reward}}));
-        }
-        girl.Set("levels", levels);
-    });
+    JsonArray levels;
+    const std::map<int, const char*> photos{{0, "photo_maren_1"}, {3, "photo_maren_2"}, {7, "photo_edda"}};
+    for (int index = 0; index < 8; ++index) {
+        const char* reward = index == 4 ? "maren_story_ch1" : (photos.contains(index) ? photos.at(index) : "");
+        levels.Add(JsonObject({{"cost", 1},
+                               {"reward_type", index == 4 ? "story" : (*reward ? "photo" : "none")},
+                               {"reward_id", reward}}));
+    }
+    ServeLevels("maren", levels);
     LaunchHavingMet("maren", 0);
     OpenFromDatingPage("maren");
     Effect hearts;
@@ -165,6 +169,44 @@ TEST_F(Girls, LockedRewardsTappedInTheSecretOrderSetOffTheEffect) {
         Tap(std::string("reward_") + reward);
     }
     EXPECT_TRUE(hearts.IsPlaying());
+}
+
+TEST_F(Girls, AGirlWithOneLevelReachesTheTop) {
+    ServeLevels("maren", JsonNode::Parse(R"([{"cost": 50, "reward_type": "gift", "reward_id": "flowers"}])"));
+    LaunchHavingMet("maren", 50);
+    Tap("lighthouse");
+    Tap("girls");
+    Raise("upgrade_maren");
+    EXPECT_FALSE(driver.Find("upgrade_maren"));
+    Tap("portrait_maren");
+    Tap("reward_maren_story");
+    AwaitText("Grow closer first");
+    EXPECT_FALSE(driver.Find("girl_upgrade"));
+}
+
+TEST_F(Girls, ANewLoginLeavesNoWindowOfTheOldProfileOpen) {
+    LaunchHavingMet("iris", 50);
+    Tap("lighthouse");
+    Tap("girls");
+    Tap("portrait_iris");
+    server.ReplaceStatus("girl-relationship-upgrade", 2);
+    Raise("girl_upgrade");
+    Tap("message_button");
+    Tap("lighthouse");
+    Tap("girls");
+    Raise("upgrade_iris");
+    EXPECT_EQ(Level("iris"), 1);
+}
+
+TEST_F(Girls, ARewardLeftShiningInTheClosedWindowDoesNotRedrawTheLibrary) {
+    LaunchHavingMet("iris", 80, 1);
+    OpenFromDatingPage("iris");
+    Raise("girl_upgrade");
+    Tap("girl_close");
+    driver.Wait(3);
+    driver.Draw();
+    driver.Wait(1);
+    EXPECT_FALSE(driver.Draw());
 }
 
 TEST_F(Girls, APlayerWithoutTheSlotMachineHasNoWayToThem) {

@@ -46,7 +46,7 @@ Card {
         width: 640
         height: 72
 
-        Panel { x: 20; y: 28; width: 600; height: 16; radius: 8; color: Theme.lilac }
+        Panel { visible: items.count > 1; x: 20; y: 28; width: 600; height: 16; radius: 8; color: Theme.lilac }
         Panel { id: filler; y: 28; height: 16; radius: 8; color: Theme.roseDeep }
         Row {
             id: items

@@ -40,6 +40,14 @@ namespace {
 constexpr const char* LaunchDateKey = "launch_date";
 constexpr double HoursBeforePopup = 8;
 
+/// The galleries and the girls' windows show the profile and the story as they were when they opened.
+void DismissIfOutdated(const Ref<BaseWindow>& window) {
+    if (const auto viewer = window.As<PhotoWindow>())
+        viewer->Dismiss();
+    else if (window.As<MediaMessagesWindow>() || window.As<GirlWindow>() || window.As<BookGirlsWindow>())
+        window->Hide();
+}
+
 } // namespace
 
 void GUIController::Inject(const Container& container) {
@@ -143,6 +151,8 @@ void GUIController::LoadStory() {
 void GUIController::LoadUpdatedMenu() {
     // A server error that reran the start-up has cut off any opening that was waiting for the profile.
     _isSlotWindowOpenActive = false;
+    for (const auto& [key, window] : _loadedWindows)
+        DismissIfOutdated(window);
     if (GameManager::IsFirstLaunch())
         return StartDefaultBook();
     if (CanResumeLastBook())

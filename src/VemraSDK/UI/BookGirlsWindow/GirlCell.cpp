@@ -48,6 +48,7 @@ void GirlCell::Init(std::shared_ptr<GirlRelationshipData> girlData, const std::s
     _progressSlider->Init(_girlData->CurrentLevel, _girlData->Levels);
     _progressSlider->onLevelChangingEnd = [this] { OnSliderEnd(); };
     UpdateView();
+    ActivateUpgradeButton();
     _giftAnimator->Reset();
 }
 
@@ -66,15 +67,14 @@ void GirlCell::UpgradeGirl(bool isTutorial) {
     if (!isTutorial && !PlayerManager::Instance()->GirlUpgradeAvailable(*_girlData))
         return;
     Invoke(onClickUpgrade);
-    PlayerManager::Instance()->UpgradeGirlRelationship(
-        _girlData, Guard([this](UnlockStatus status) {
-            FollowProfile();
-            if (status != UnlockStatus::Success && status != UnlockStatus::SuccessFree)
-                return Invoke(onUpgradeFailed);
-            Invoke(onGirlUpdate, Ref(this), *_girlData);
-            _isSliding = true;
-            _progressSlider->ChangeLevel(_girlData->CurrentLevel - 1, _girlData->CurrentLevel);
-        }));
+    const auto onAnswer = [this](UnlockStatus status) {
+        if (status != UnlockStatus::Success && status != UnlockStatus::SuccessFree)
+            return Invoke(onUpgradeFailed);
+        Invoke(onGirlUpdate, Ref(this), *_girlData);
+        _isSliding = true;
+        _progressSlider->ChangeLevel(_girlData->CurrentLevel - 1, _girlData->CurrentLevel);
+    };
+    PlayerManager::Instance()->UpgradeGirlRelationship(_girlData, Guard(onAnswer));
 }
 
 void GirlCell::ShowGiftAnimation(const Sprite& giftImage) {

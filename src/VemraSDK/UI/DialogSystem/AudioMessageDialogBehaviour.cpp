@@ -9,7 +9,6 @@
 #include "VemraSDK/UI/MediaMessages/AudioMessageDiscovered.h"
 #include "VemraSDK/UI/MediaMessages/AudioMessagePlayer.h"
 #include "VemraSDK/UI/MediaMessages/MediaMessagesUtility.h"
-#include "VemraSDK/Windows/LocalizationUIController.h"
 
 namespace Fablekit {
 
@@ -33,7 +32,6 @@ bool AudioMessageDialogBehaviour::Setup(const std::string& audioPath, const std:
         return false;
     }
     _audioId = audioId;
-    LocalizationUIController(Object()).SetLocalizationTexts();
     const bool open = PlayerManager::Instance()->GetAudioStatus(audioId) == MediaStatus::open;
     _playerView.SetActive(open);
     _audioMessageDiscovered->Object().SetActive(!open);

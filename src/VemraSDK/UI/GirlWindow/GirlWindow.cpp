@@ -108,16 +108,16 @@ void GirlWindow::UpgradeGirl() {
     if (!players.GirlUpgradeAvailable(_girlId))
         return;
     _upgradeButton.SetInteractable(false);
-    players.UpgradeGirlRelationship(
-        players.GetGirlRelationshipData(_girlId), Guard([this](UnlockStatus status) {
-            if (const auto girl = PlayerManager::Instance()->GetGirlRelationshipData(_girlId))
-                _relationshipData = girl;
-            const bool succeeded = status == UnlockStatus::Success || status == UnlockStatus::SuccessFree;
-            succeeded && _relationshipData->CurrentLevel > 0 ? OnUpgraded() : SetGirlView();
-        }));
+    // A profile read may have replaced her record since the window opened.
+    _relationshipData = players.GetGirlRelationshipData(_girlId);
+    players.UpgradeGirlRelationship(_relationshipData, Guard([this](UnlockStatus status) { OnUpgradeAnswer(status); }));
 }
 
-void GirlWindow::OnUpgraded() {
+void GirlWindow::OnUpgradeAnswer(UnlockStatus status) {
+    if (status != UnlockStatus::Success && status != UnlockStatus::SuccessFree) {
+        UpdatePriceText();
+        return _upgradeButton.SetInteractable(true);
+    }
     const int level = _relationshipData->CurrentLevel;
     _girlAvatar->UpgradeLevel(level);
     _progressBar->UpgradeLevel(level - 1, level, [this] { ShowLevelReward(); });

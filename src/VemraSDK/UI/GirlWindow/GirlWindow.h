@@ -2,6 +2,7 @@
 
 #include "Platform/Ui/Tween.h"
 #include "VemraSDK/Player/Entities/GirlRelationshipData.h"
+#include "VemraSDK/Player/PlayerTypes.h"
 #include "VemraSDK/Windows/BaseWindow.h"
 
 namespace Fablekit {
@@ -30,7 +31,7 @@ private:
     void SetGirlView();
     void InitRewards();
     void UpdatePriceText();
-    void OnUpgraded();
+    void OnUpgradeAnswer(UnlockStatus status);
     void ShowLevelReward();
     void OnClickPhotoCell(const Ref<GirlRewardCell>& cell, const std::string& photoId);
     void OnMinistoryCellClick(const Ref<GirlRewardCell>& cell, const std::string& ministoryId);

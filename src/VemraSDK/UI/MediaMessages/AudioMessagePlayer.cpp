@@ -16,9 +16,12 @@ using ButtonState = AudioMessageButton::State;
 /// The position keeps this far from both ends of the clip.
 constexpr float Edge = 0.01f;
 
-void MuteStory(bool mute) {
+/// Several messages can play at once, and the story stays silent until the last of them stops.
+int playingMessages = 0;
+
+void UpdateStoryMute() {
     if (BookManager::Instance()->IsBookActive() && DialogSystem::IsSoundsEnabled())
-        DialogSystem::Instance()->Mute(mute);
+        DialogSystem::Instance()->Mute(playingMessages > 0);
 }
 
 } // namespace
@@ -109,9 +112,10 @@ void AudioMessagePlayer::OnClipEnded() {
 
 void AudioMessagePlayer::SetPlaying(bool playing, ButtonState buttonState) {
     _sliderDelay.reset();
-    _isPlaying = playing;
+    if (std::exchange(_isPlaying, playing) != playing)
+        playingMessages += playing ? 1 : -1;
     _button->SetActiveState(buttonState);
-    MuteStory(playing);
+    UpdateStoryMute();
 }
 
 void AudioMessagePlayer::OnSliderValueChanged(float value) {

@@ -9,7 +9,8 @@
 namespace Fablekit {
 namespace {
 
-void Buy(int cost, CurrencyAccrualType accrualType, const std::function<void(UnlockAction)>& unlock, Action onOwned) {
+void Buy(int cost, CurrencyAccrualType accrualType, Event<> PlayerManager::*wasBought,
+         const std::function<void(UnlockAction)>& unlock, Action onOwned) {
     const auto gui = GUIController::Instance();
     PlayerManager* const players = PlayerManager::Instance();
     if (players->Player()->Crystals < cost)
@@ -21,9 +22,12 @@ void Buy(int cost, CurrencyAccrualType accrualType, const std::function<void(Unl
             gui->PopupsWindow()->PopupNotEnoughGems(true);
         if (status == UnlockStatus::Success)
             players->IncrementCrystals(-cost, accrualType);
-        // It was paid for earlier, perhaps by a request whose reply was lost: only the server knows the balance.
-        if (status == UnlockStatus::Already)
+        if (status == UnlockStatus::Already) {
+            // It was paid for earlier, perhaps by a request whose reply was lost: only the server knows the balance,
+            // and the badges have not heard of it.
             players->CheckCurrency();
+            (players->*wasBought)();
+        }
         if (status == UnlockStatus::Success || status == UnlockStatus::Already)
             Invoke(onOwned);
     });
@@ -43,7 +47,8 @@ int MediaMessagesUtility::GetAudioMessagesCountOfStatus(const std::vector<std::s
 
 void MediaMessagesUtility::BuyPhoto(const std::string& bookId, const std::string& photoId, Action onOwned) {
     const auto unlock = [&](UnlockAction handler) { PlayerManager::Instance()->UnlockPhoto(bookId, photoId, handler); };
-    Buy(LibraryManager::Instance()->GetPhotoCost(bookId, photoId), CurrencyAccrualType::BuyPhoto, unlock, onOwned);
+    Buy(LibraryManager::Instance()->GetPhotoCost(bookId, photoId), CurrencyAccrualType::BuyPhoto,
+        &PlayerManager::PhotoWasBought, unlock, onOwned);
 }
 
 void MediaMessagesUtility::BuyAudioMessage(const std::string& bookId, const std::string& audioId, int cost,
@@ -54,7 +59,7 @@ void MediaMessagesUtility::BuyAudioMessage(const std::string& bookId, const std:
     const auto unlock = [&](UnlockAction handler) {
         PlayerManager::Instance()->UnlockAudioMessage(*book, audioId, handler);
     };
-    Buy(cost, CurrencyAccrualType::BuyAudioMessage, unlock, onOwned);
+    Buy(cost, CurrencyAccrualType::BuyAudioMessage, &PlayerManager::AudioMessageWasBought, unlock, onOwned);
 }
 
 } // namespace Fablekit

@@ -58,6 +58,11 @@ void PhotoWindow::Hide() {
                       });
 }
 
+void PhotoWindow::Dismiss() {
+    Tweens::Kill(Object());
+    BaseWindow::Hide();
+}
+
 void PhotoWindow::Buy_GUIAction() {
     if (_isClosing)
         return;

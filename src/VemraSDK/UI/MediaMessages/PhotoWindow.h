@@ -15,6 +15,8 @@ public:
     void Show(const std::string& bookId, const std::string& photoId, const std::string& showIn, Action onClose = {},
               BoughtAction onBought = {});
     void Hide() override;
+    /// Closes at once, and runs no callback.
+    void Dismiss();
     void Buy_GUIAction();
     void Hide_GUIAction() { Hide(); }
 
