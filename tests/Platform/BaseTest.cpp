@@ -93,5 +93,20 @@ TEST(Preferences, OutliveTheRunAndSetAnUnreadableFileAside) {
     EXPECT_EQ(Files::Read(temp / "p.unreadable-1"), "{broken");
 }
 
+TEST(OrderedMap, FindsItsKeysAsItGrowsAndShrinks) {
+    constexpr int Count = 100;
+    OrderedMap<int> map;
+    for (int key = 0; key < Count; ++key) {
+        ASSERT_TRUE(map.TryAdd(std::to_string(key), key));
+        ASSERT_FALSE(map.TryAdd(std::to_string(key / 2), -1));
+    }
+    for (int key = 0; key < Count; ++key) {
+        ASSERT_EQ(map.At(std::to_string(key)), key);
+        ASSERT_EQ(map.IndexOf(std::to_string(Count - 1)), Count - 1 - key);
+        ASSERT_TRUE(map.Remove(std::to_string(key)));
+        ASSERT_FALSE(map.Contains(std::to_string(key)));
+    }
+}
+
 } // namespace
 } // namespace Fablekit

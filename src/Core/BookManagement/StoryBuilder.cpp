@@ -21,12 +21,11 @@ JsonNode LoadBookFile(const std::string& name, const char* lineWhenEmpty) {
 } // namespace
 
 ChapterScenario StoryBuilder::CreateScenario(const std::string& path) const {
-    return MakeChapterScenario(LoadBookFile(path, "Файл сценария не найден"));
+    return CreateScenario(
+        ObjectLoader::LoadResourceFromBundle<TextAsset>(LibraryManager::Instance()->CurrentBookId, path));
 }
 
-ChapterScenario StoryBuilder::CreateScenario(const TextAsset& file) const {
-    return MakeChapterScenario(JsonNode::Parse(file.Text()));
-}
+ChapterScenario StoryBuilder::CreateScenario(const TextAsset& file) const { return MakeChapterScenario(file.Text()); }
 
 ChapterConfig StoryBuilder::CreateConfiguration(const InfoChapter& infoChapter) const {
     const JsonNode chapter = LoadBookFile(infoChapter.ConfigPath, "Файл конфига главы не найден");
@@ -37,11 +36,13 @@ ChapterConfig StoryBuilder::CreateConfiguration(const InfoChapter& infoChapter) 
     return config;
 }
 
-ChapterScenario StoryBuilder::MakeChapterScenario(const JsonNode& json) const {
-    ContentReading::RequireObject(json);
+ChapterScenario StoryBuilder::MakeChapterScenario(std::string_view json) const {
     ChapterScenario scenario;
-    for (const auto& [id, tasks] : json.Members())
-        scenario.Parts.Add(id, MakePart(tasks));
+    const JsonNode root = JsonNode::ParseByMember(
+        json, [&](const std::string& id, const JsonNode& tasks) { scenario.Parts.Set(id, MakePart(tasks)); });
+    if (root.IsNull())
+        Outside::CrashReporter().Log("Файл сценария не найден");
+    ContentReading::RequireObject(root);
     return scenario;
 }
 

@@ -20,7 +20,7 @@ public:
     ChapterConfig CreateConfiguration(const InfoChapter& infoChapter) const;
 
     ChapterScenario CreateScenario(const TextAsset& file) const;
-    ChapterScenario MakeChapterScenario(const JsonNode& json) const;
+    ChapterScenario MakeChapterScenario(std::string_view json) const;
 
 private:
     Part MakePart(const JsonNode& json) const;

@@ -18,8 +18,9 @@ struct JsonNode::Object {
 /// Builds the tree from the parser's events.
 class JsonNode::Builder final : public nlohmann::json_sax<nlohmann::json> {
 public:
-    static JsonNode Build(std::string_view text, bool strict) {
+    static JsonNode Build(std::string_view text, bool strict, MemberVisitor visit = {}) {
         Builder builder;
+        builder._visit = std::move(visit);
         nlohmann::json::sax_parse(text, &builder, nlohmann::json::input_format_t::json, strict);
         return std::move(builder._root);
     }
@@ -52,6 +53,10 @@ private:
     bool Put(JsonNode node) {
         if (_open.empty()) {
             _root = std::move(node);
+        } else if (IsAtVisitedMember()) {
+            _visitedKey = _key;
+            if (!node.IsObject() && !node.IsArray())
+                _visit(_visitedKey, node);
         } else if (_open.back().IsArray()) {
             _open.back().Add(std::move(node));
         } else {
@@ -72,13 +77,20 @@ private:
     }
 
     bool Close() {
+        const JsonNode closed = std::move(_open.back());
         _open.pop_back();
+        if (IsAtVisitedMember())
+            _visit(_visitedKey, closed);
         return true;
     }
+
+    bool IsAtVisitedMember() const { return _visit && _open.size() == 1 && _root.IsObject(); }
 
     JsonNode _root;
     std::vector<JsonNode> _open;
     std::string _key;
+    MemberVisitor _visit;
+    std::string _visitedKey;
 };
 
 namespace {
@@ -130,6 +142,10 @@ void Write(const JsonNode& node, const std::string& newLine, std::string& out) {
 
 JsonNode JsonNode::Parse(std::string_view text) { return Builder::Build(text, true); }
 JsonNode JsonNode::ParseLeading(std::string_view text) { return Builder::Build(text, false); }
+
+JsonNode JsonNode::ParseByMember(std::string_view text, const MemberVisitor& visit) {
+    return Builder::Build(text, true, visit);
+}
 
 double JsonNode::AsDouble() const {
     if (const auto* text = std::get_if<std::string>(&_value))

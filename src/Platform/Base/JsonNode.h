@@ -4,6 +4,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +32,10 @@ public:
     static JsonNode Parse(std::string_view text);
     /// As `Parse`, but whatever follows the first value is ignored.
     static JsonNode ParseLeading(std::string_view text);
+    /// As `Parse`, but the members of a root object are handed over one by one and not kept, so that a large file is
+    /// never in memory as a whole tree.
+    using MemberVisitor = std::function<void(const std::string& key, const JsonNode& value)>;
+    static JsonNode ParseByMember(std::string_view text, const MemberVisitor& visit);
 
     bool IsMissing() const { return std::holds_alternative<std::monostate>(_value); }
     /// Missing, or JSON's null.

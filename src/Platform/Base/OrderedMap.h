@@ -23,10 +23,10 @@ public:
 
     /// Keeps an earlier value of the key and answers false then.
     bool TryAdd(const std::string& key, Value value) {
-        const bool added = _places.try_emplace(key, _entries.size()).second;
-        if (added)
-            _entries.emplace_back(key, std::move(value));
-        return added;
+        if (Contains(key))
+            return false;
+        Append(key, std::move(value));
+        return true;
     }
 
     /// Throws when the key is already there.
@@ -40,24 +40,23 @@ public:
         if (Value* known = Find(key))
             *known = std::move(value);
         else
-            TryAdd(key, std::move(value));
+            Append(key, std::move(value));
     }
 
     bool Remove(const std::string& key) {
-        const auto node = _places.extract(key);
-        if (!node)
+        const int place = IndexOf(key);
+        if (place < 0)
             return false;
-        _entries.erase(_entries.begin() + node.mapped());
-        for (size_t place = node.mapped(); place < _entries.size(); ++place)
-            _places[_entries[place].first] = place;
+        _entries.erase(_entries.begin() + place);
+        Reindex();
         return true;
     }
 
     void Clear() { *this = {}; }
 
     const Value* Find(const std::string& key) const {
-        const auto place = _places.find(key);
-        return place == _places.end() ? nullptr : &_entries[place->second].second;
+        const int place = IndexOf(key);
+        return place < 0 ? nullptr : &_entries[place].second;
     }
     Value* Find(const std::string& key) { return const_cast<Value*>(std::as_const(*this).Find(key)); }
 
@@ -73,12 +72,16 @@ public:
         return value ? *value : fallback;
     }
 
-    bool Contains(const std::string& key) const { return _places.contains(key); }
+    bool Contains(const std::string& key) const { return IndexOf(key) >= 0; }
 
     /// The key's place in the order; -1 when it is not there.
     int IndexOf(const std::string& key) const {
-        const auto place = _places.find(key);
-        return place == _places.end() ? -1 : static_cast<int>(place->second);
+        if (!_slots.empty())
+            return _slots[SlotOf(key, HashOf(key))].place;
+        for (size_t place = 0; place < _entries.size(); ++place)
+            if (_entries[place].first == key)
+                return static_cast<int>(place);
+        return -1;
     }
 
     std::vector<std::string> Keys() const {
@@ -98,8 +101,49 @@ public:
     auto end() { return _entries.end(); }
 
 private:
+    struct Slot {
+        unsigned hash = 0;
+        int place = -1;
+    };
+
+    /// Content is mostly small objects by the thousand. They are searched in a row and need no index.
+    static constexpr size_t MostWithoutIndex = 8;
+    static constexpr size_t FirstCapacity = 4;
+
+    static unsigned HashOf(const std::string& key) { return static_cast<unsigned>(std::hash<std::string>()(key)); }
+
+    /// The slot that holds the key, or the free one where it belongs.
+    size_t SlotOf(const std::string& key, unsigned hash) const {
+        for (size_t at = hash % _slots.size();; at = (at + 1) % _slots.size()) {
+            const Slot& slot = _slots[at];
+            if (slot.place < 0 || (slot.hash == hash && _entries[slot.place].first == key))
+                return at;
+        }
+    }
+
+    void Append(const std::string& key, Value value) {
+        _entries.reserve(FirstCapacity);
+        _entries.emplace_back(key, std::move(value));
+        if (_entries.size() * 2 > _slots.size())
+            Reindex();
+        else
+            Index(_entries.size() - 1);
+    }
+
+    void Index(size_t place) {
+        const unsigned hash = HashOf(_entries[place].first);
+        _slots[SlotOf(_entries[place].first, hash)] = {hash, static_cast<int>(place)};
+    }
+
+    void Reindex() {
+        _slots.assign(_entries.size() > MostWithoutIndex ? _entries.size() * 4 : 0, Slot());
+        for (size_t place = 0; !_slots.empty() && place < _entries.size(); ++place)
+            Index(place);
+    }
+
     std::vector<Entry> _entries;
-    std::unordered_map<std::string, size_t> _places;
+    /// An open-addressed index of the entries, at most half full.
+    std::vector<Slot> _slots;
 };
 
 } // namespace Fablekit

@@ -69,13 +69,12 @@ TEST(TaskBuilder, ABackgroundChangeFallsBackToAFadeThroughBlack) {
 
 TEST(StoryBuilder, KeepsThePartsInFileOrderAndRefusesMalformedOnes) {
     const StoryBuilder builder(Builder());
-    const auto scenario =
-        builder.MakeChapterScenario(JsonNode::Parse(R"({"z_1_2": [{}, {"task": "save"}], "a_1_1": []})"));
+    const auto scenario = builder.MakeChapterScenario(R"({"z_1_2": [{}, {"task": "save"}], "a_1_1": []})");
     EXPECT_THAT(scenario.Parts.Keys(), ElementsAre("z_1_2", "a_1_1"));
     EXPECT_EQ(scenario.Parts.At("z_1_2").Tasks.at(1)->GetTaskType(), TaskType::save);
 
-    for (const char* json : {"null", "[]", R"({"a_1_1": {}})"})
-        EXPECT_THROW(builder.MakeChapterScenario(JsonNode::Parse(json)), InvalidCastError) << json;
+    for (const char* json : {"[[]]", R"({"a_1_1": {}})", R"({"a_1_1": 3})"})
+        EXPECT_THROW(builder.MakeChapterScenario(json), InvalidCastError) << json;
 }
 
 } // namespace
