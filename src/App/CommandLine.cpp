@@ -28,6 +28,12 @@ void ReadSize(const std::string& text, RuntimeSettings& runtime) {
         throw std::invalid_argument("--size takes a size such as 540x960");
 }
 
+std::string ReadUrl(const std::string& option, const std::string& text) {
+    if (!text.starts_with("http://") && !text.starts_with("https://"))
+        throw std::invalid_argument(option + " takes an address that starts with http:// or https://");
+    return text;
+}
+
 /// Absent when help was asked for.
 std::optional<LaunchOptions> Parse(const Program& program, const std::vector<std::string>& words) {
     LaunchOptions options;
@@ -42,9 +48,9 @@ std::optional<LaunchOptions> Parse(const Program& program, const std::vector<std
         if (option == "--help")
             return std::nullopt;
         if (option == "--server")
-            options.ServerUrl = value();
+            options.ServerUrl = ReadUrl(option, value());
         else if (option == "--content")
-            options.ContentUrl = value();
+            options.ContentUrl = ReadUrl(option, value());
         else if (option == "--data")
             options.Runtime.DataFolder = value();
         else if (option == "--config")

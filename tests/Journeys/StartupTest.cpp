@@ -133,6 +133,22 @@ TEST_F(Startup, MaintenanceRerunsTheChainAndStartsTheServicesOnce) {
     EXPECT_THAT(Recorded("analytics", "initialize", "call"), SizeIs(1));
 }
 
+TEST_F(Startup, ARerunEndsTheRunThatIsStillDownloading) {
+    server.ChangePlayer("{}");
+    server.ReplaceStatus("update-remote-config", 2);
+    server.Hold("android/atlases");
+    Launch();
+    AwaitRequest("android/atlases");
+    server.Hold("social-auth");
+    Tap("message_button");
+    AwaitRequest("social-auth", 2);
+    server.Release("android/atlases");
+    driver.Wait(5);
+    EXPECT_EQ(server.Count("books/list"), 0) << "the library must not open on the empty profile";
+    server.Release("social-auth");
+    AwaitLibrary();
+}
+
 TEST_F(Startup, WithoutAStarterBookANewPlayerGetsTheLibrary) {
     Publish("config", {{"config.json", R"({"languages": {"en": {"available_books": ["lighthouse"]}}})"}});
     Launch();

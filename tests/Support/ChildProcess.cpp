@@ -14,7 +14,7 @@ namespace Fablekit {
 std::string BuildFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path(); }
 
 ChildProcess::ChildProcess(const std::string& program, std::vector<std::string> arguments) {
-    std::string path = BuildFolder() + "/bin/" + program;
+    std::string path = program.starts_with('/') ? program : BuildFolder() + "/bin/" + program;
     std::vector<char*> words{path.data()};
     for (std::string& argument : arguments)
         words.push_back(argument.data());

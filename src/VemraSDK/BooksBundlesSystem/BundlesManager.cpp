@@ -46,6 +46,27 @@ std::string PlatformFolder() {
     }
 }
 
+/// The hash that a bundle list gives for a bundle, in whichever section.
+std::optional<std::string> ListedHash(const JsonNode& list, const std::string& bundle) {
+    if (list["bundle"].IsString() && Strings::ToLower(list["bundle"].Value()) == bundle)
+        return list["hash"].AsOptionalString();
+    for (const JsonNode& child : list.Children())
+        if (const auto hash = ListedHash(child, bundle))
+            return hash;
+    return std::nullopt;
+}
+
+/// The entry's hash in the device copy, when an update has changed it since the list in memory was read.
+std::optional<std::string> UpdatedHash(const std::string& deviceCopyPath, const BundleData& entry) {
+    try {
+        const JsonNode list = JsonNode::Parse(StorageHelper::ReadTextFile(deviceCopyPath).value_or(""));
+        const auto hash = ListedHash(list, entry.Bundle);
+        return hash == entry.Hash ? std::nullopt : hash;
+    } catch (const FormatError&) {
+        return std::nullopt;
+    }
+}
+
 [[noreturn]] void FailDownload(const std::string& name, const std::string& error) {
     const std::string line = "Bundle " + name + ". Error " + error;
     Outside::CrashReporter().LogException(BundlesException(error.empty() ? "Bundle " + name + " is null" : line));
@@ -205,8 +226,13 @@ Routine BundlesManager::LoadBundle(const Request& request, BundleData entry) {
         co_await Seconds(LoadingUpdateWait);
         ReportProgress(request, download.Progress());
     }
-    if (!download.Bundle())
-        FailDownload(entry.Bundle, download.Error());
+    if (!download.Bundle()) {
+        // The server has only the newest bytes, so after an update no retry under the old hash could succeed.
+        entry.Hash = UpdatedHash(_bundlesListDevicePath, entry);
+        if (!entry.Hash)
+            FailDownload(entry.Bundle, download.Error());
+        co_return co_await LoadBundle(request, entry);
+    }
     _assetBundles.Add(entry.Bundle, {request.Type, download.Bundle()});
     CountLoaded(request);
     co_await NextFrame();

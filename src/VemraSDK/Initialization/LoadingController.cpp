@@ -67,6 +67,13 @@ void PreloadPhotos(const BundleData& photoBundle) {
 
 } // namespace
 
+template <class Callback> auto LoadingController::InThisRun(Callback callback) {
+    return [this, run = _run, callback](const auto&... arguments) {
+        if (run == _run)
+            callback(arguments...);
+    };
+}
+
 void LoadingController::OnStartAction() {
     Application::SetTargetFrameRate(FrameRate);
     Application::SetScreenNeverSleeps();
@@ -75,6 +82,8 @@ void LoadingController::OnStartAction() {
 }
 
 void LoadingController::StartupInitialization() {
+    // The run before may still be downloading: it goes on after a server error in the remote configuration.
+    ++_run;
     // On a rerun, the windows of the old profile must be out of reach.
     Gui()->MainPreloader()->Show();
     // A check that met a server error has left its prompt under the error's message.
@@ -169,9 +178,8 @@ void LoadingController::LoadIcons() {
         BundlesManager::Instance()->Unload(bundles);
         OfferFreshIcons();
     };
-    CoveredDownload::Start(bundles, onLoaded, [this](BundlesError) {
-        Gui()->MessagesWindow()->ShowBundlesError([this] { LoadIcons(); });
-    });
+    const auto onError = [this](BundlesError) { Gui()->MessagesWindow()->ShowBundlesError([this] { LoadIcons(); }); };
+    CoveredDownload::Start(bundles, InThisRun(onLoaded), InThisRun(onError));
 }
 
 // The same bundles would be just as unreadable a second time, so the retry looks for a newer list first.
@@ -189,13 +197,14 @@ void LoadingController::LoadExtraAssets() {
         Gui()->MainPreloader()->Show();
         GetBooks();
     };
-    CoveredDownload::Start(bundles, onLoaded, [this](BundlesError error) {
+    const auto onError = [this](BundlesError error) {
         CoveredDownload::ShowPhotosError(error, [this] { LoadExtraAssets(); });
-    });
+    };
+    CoveredDownload::Start(bundles, InThisRun(onLoaded), InThisRun(onError));
 }
 
 void LoadingController::GetBooks() {
-    Server()->GetBooksList([this](ClientResult result, const JsonNode& reply) {
+    const auto onAnswer = [this](ClientResult result, const JsonNode& reply) {
         const auto read = [&reply] {
             LibraryManager::Instance()->SetBooksData(reply);
             LibraryManager::Instance()->SetChaptersRequirements(reply);
@@ -204,7 +213,8 @@ void LoadingController::GetBooks() {
             return ShowLibrary();
         Gui()->WebRequestLoader()->Hide();
         Gui()->MessagesWindow()->ShowNetworkError("ok_text", [this] { GetBooks(); });
-    });
+    };
+    Server()->GetBooksList(InThisRun(onAnswer));
 }
 
 void LoadingController::ShowLibrary() {

@@ -20,6 +20,9 @@ protected:
     void OnStartAction() override;
 
 private:
+    /// The callback, dropped if the chain has been started again by the time it comes.
+    template <class Callback> auto InThisRun(Callback callback);
+
     void OpenConsentPrompt();
     void AcceptGDPR();
     void InitializeServices();
@@ -32,6 +35,7 @@ private:
     void GetBooks();
     void ShowLibrary();
 
+    int _run = 0;
     int _actualUserConsentVersion = 0;
     /// The player had accepted an older version of the consent.
     bool _isNewGdrp = false;

@@ -71,6 +71,16 @@ TEST_F(Bundles, OverlappingRequestsWaitTheirTurnAndAFailureEndsOnlyItsOwn) {
     EXPECT_THAT(Downloads(earlier), ElementsAre(photos[0].Bundle, photos[1].Bundle, photos[3].Bundle));
 }
 
+TEST_F(Bundles, ABundleThatWasUpdatedDuringTheRunLoadsInItsNewVersion) {
+    LaunchToConsent();
+    const BundleData photos = Photos()[0];
+    Publish(photos.Bundle, {{"news.json", "[]"}});
+    Request("photos", {photos});
+    driver.Wait(2);
+    EXPECT_THAT(outcomes, ElementsAre("photos loaded"));
+    EXPECT_TRUE(BundlesManager::Instance()->GetAssetFromCache<TextAsset>(photos.Bundle, "news", false));
+}
+
 TEST_F(Bundles, AFailedBatchIsNoLongerActive) {
     LaunchToConsent();
     server.Hold(Photos()[0].Bundle);
