@@ -121,6 +121,19 @@ TEST_F(LibraryTest, RestartingABoughtChapterTakesOneKeyAndMovesTheBookOffTheFini
     AwaitText("Come Back Home");
 }
 
+TEST_F(LibraryTest, RestartingAFinishedChapterTurnsTheOpenCardBackToIt) {
+    SetProgress(2, 1);
+    LaunchToLibrary();
+    reader.Tap("lighthouse");
+    AwaitText("Chapter 3 of 3");
+    reader.Tap("restart");
+    reader.Tap("restart_chapter");
+    AwaitText("Chapter 2 of 3");
+    reader.Tap("read");
+    reader.AwaitStory();
+    EXPECT_EQ(server.Player()["keys"].AsInt(), 1);
+}
+
 TEST_F(LibraryTest, RestartingABookNeedsAConfirmationAndRunsOnce) {
     SetProgress(3, 2);
     LaunchToLibrary();
@@ -149,6 +162,7 @@ TEST_F(LibraryTest, AMiniStoryIsBoughtWithCrystalsFromTheDatingPage) {
     EXPECT_FALSE(driver.Find("media"));
     reader.Tap("read");
     ReadUntilControl("book_complete_close");
+    EXPECT_TRUE(Shows("The End"));
     EXPECT_EQ(server.Count("buy/chapter-for-crystals"), 1);
     EXPECT_LE(server.Player()["crystals"].AsInt(), 80);
     EXPECT_EQ(Profile().Crystals, server.Player()["crystals"].AsInt());
@@ -184,6 +198,30 @@ TEST_F(LibraryTest, ASecondShelfBookOpensItsCardAndAnUnknownBookGetsNoCell) {
     driver.Wait(1);
     driver.Tap(100, 700);
     AwaitText("A summer job");
+}
+
+TEST_F(LibraryTest, TheOneBookLeftIsOfferedByName) {
+    server.Edit("books/list", [](JsonNode result) {
+        const std::vector<JsonNode> books = result["books"].Children();
+        result.Set("books", JsonArray::Of(std::vector{books[0], books[1]}));
+    });
+    LaunchToLibrary();
+    GUIController::Instance()->PopupsWindow()->ShowBookComplete("lighthouse");
+    AwaitText("waiting for you: «The Midnight Express»");
+    EXPECT_FALSE(driver.Find("book_complete_restart"));
+    reader.Tap("start_book");
+    AwaitText("Chapters: 2");
+}
+
+TEST_F(LibraryTest, AClosedBookBringsTheLibraryBackToItsTop) {
+    LaunchToLibrary();
+    reader.Tap("tab_all_books");
+    driver.Wait(1);
+    driver.Drag(10, 850, 10, 150);
+    OpenBook("express");
+    reader.Tap("story_back");
+    driver.Wait(2);
+    EXPECT_TRUE(Shows("Our featured story"));
 }
 
 TEST_F(LibraryTest, AnEmptyLibraryHasNoBannerAndABookEndsWithoutOffers) {

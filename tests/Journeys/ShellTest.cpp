@@ -1,7 +1,9 @@
+#include "Platform/Storage/Files.h"
 #include "Platform/Storage/Preferences.h"
 #include "Support/AppTest.h"
 #include "VemraSDK/BookAnalytics/AnalyticsTypes.h"
 #include "VemraSDK/Player/PlayerManager.h"
+#include "VemraSDK/Tutorial/TutorialController.h"
 #include "VemraSDK/UI/DialogSystem/DialogSystem.h"
 #include "VemraSDK/Windows/CurrencyBottomWindow.h"
 #include "VemraSDK/Windows/GUIController.h"
@@ -13,7 +15,10 @@
 namespace Fablekit {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
 
 class ShellTest : public AppTest {
 protected:
@@ -76,6 +81,54 @@ TEST_F(ShellTest, TheDailyRewardShowsWhatItGrantsAndIsClaimedOnce) {
     driver.Draw();
     driver.Wait(2);
     EXPECT_FALSE(driver.Draw()) << "the hidden countdown must not redraw the library";
+}
+
+TEST_F(ShellTest, AVipOfTheEnergyVariantSeesAndGetsMultipliedRewards) {
+    server.ChangeSettings(R"({"vip": true, "vip_daily_crystals": 0, "roulette_type": 2})");
+    LaunchToLibrary();
+    reader.Tap("rewards");
+    reader.Await(StoryReader::ControlShows("daily_claim"));
+    EXPECT_THAT(driver.Look().Texts, testing::IsSupersetOf({"Free energy", "Energy for tasks", "10", "20-100"}));
+
+    reader.Tap("daily_claim");
+    reader.Tap("reward_claim");
+    EXPECT_EQ(Profile().Crystals, 110);
+    EXPECT_EQ(server.Player()["crystals"].AsInt(), 110);
+}
+
+TEST_F(ShellTest, WithoutKeysTheBarShowsTheVipBlock) {
+    Configure(R"({"game": {"enabled_keys": false}})");
+    LaunchToLibrary();
+    AwaitText("VIP");
+    EXPECT_FALSE(driver.Find("currency_keys"));
+}
+
+TEST_F(ShellTest, TheSettingsOpenTheirLinksButNotWhileTheyClose) {
+    const auto opened = [&] { return Files::Read(options.Runtime.DataFolder + "/records/device.jsonl"); };
+    LaunchToLibrary();
+    reader.Tap("settings");
+    reader.Tap("privacy");
+    driver.Tap("settings_close");
+    driver.Tap("help");
+    EXPECT_THAT(opened(), AllOf(HasSubstr("/privacy"), Not(HasSubstr("/help"))));
+
+    reader.Tap("settings");
+    reader.Tap("help");
+    EXPECT_THAT(opened(), HasSubstr("/help"));
+}
+
+TEST_F(ShellTest, AnUnfinishedTutorialLeavesTheLibraryAsItIs) {
+    server.ChangeSettings(R"({"tutorial_step": 0})");
+    Preferences::SetInt("last_tutorial_step", 3);
+    LaunchToLibrary();
+    ASSERT_FALSE(PlayerManager::Instance()->IsTutorialComplete());
+    OpenBook("express");
+    reader.Tap("story_back");
+    reader.Await(StoryReader::ControlShows("banner"));
+
+    EXPECT_EQ(TutorialController::Instance()->LastTutorialStep(), 3);
+    TutorialController::Instance()->Editor_StartTutorial();
+    EXPECT_EQ(TutorialController::Instance()->LastTutorialStep(), 0);
 }
 
 TEST_F(ShellTest, AnExpiredCountdownDoesNotFloodAFailingServer) {

@@ -14,13 +14,20 @@ TapArea {
 
     Panel {
         id: mark
-        anchors { centerIn: parent; verticalCenterOffset: -30 }
-        width: Math.min(parent.width - 24, 340)
-        height: 96
-        radius: 24
+        anchors { left: parent.left; top: parent.top; margins: 20 }
+        width: content.width + 48
+        height: 68
+        radius: 34
         color: "#e01d0f29"
 
-        Label { anchors { fill: parent; margins: 8 } textKey: "girl_not_met"; font: Theme.caption; minimumSize: 24; color: Theme.cream; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter }
+        Row {
+            id: content
+            anchors.centerIn: parent
+            spacing: 12
+
+            Picture { anchors.verticalCenter: parent.verticalCenter; width: 36; height: 36; source: "icons/lock"; color: Theme.gold }
+            Label { textKey: "girl_not_met"; font: Theme.caption; color: Theme.cream }
+        }
     }
     StateAnimator {
         id: animator

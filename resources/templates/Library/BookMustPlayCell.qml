@@ -5,5 +5,5 @@ BookSelectCell {
     component: "BookMustPlayCell"
     property Item timeText: countdown.label
 
-    Tag { id: countdown; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; margins: 20 } }
+    Tag { id: countdown; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; margins: 20 } }
 }

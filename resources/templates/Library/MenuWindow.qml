@@ -80,6 +80,7 @@ CanvasLayer {
                 }
             }
         }
+        Panel { anchors.top: header.bottom; width: parent.width; height: 3; visible: !scroll.atYBeginning; color: "#50f7d481" }
         CanvasLayer {
             id: closedBookCanvas
             anchors.fill: parent

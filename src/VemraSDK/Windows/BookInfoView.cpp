@@ -38,12 +38,27 @@ void BookInfoView::Bind(Binder& view) {
 
 void BookInfoView::Show(const std::string& bookId) {
     _bookId = bookId;
-    _chapterId = BookManager::Instance()->GetChapterForRunning(bookId);
+    UpdateView();
+    FollowProgress();
+    ShowAnimation();
+    AnalyticsHelper::OpenBookInfo("library", bookId);
+}
+
+// A restart may move the book to another chapter under the open card. A new login drops the profile's listeners.
+void BookInfoView::FollowProgress() {
+    Event<>& changed = PlayerManager::Instance()->PlayerBooksDataWasChanged;
+    changed.Unsubscribe(this);
+    changed.Subscribe(this, [this] {
+        if (IsEnabled() && !IsHiding())
+            UpdateView();
+    });
+}
+
+void BookInfoView::UpdateView() {
+    _chapterId = BookManager::Instance()->GetChapterForRunning(_bookId);
     UpdateIcon();
     UpdateButton();
     UpdateText();
-    ShowAnimation();
-    AnalyticsHelper::OpenBookInfo("library", bookId);
 }
 
 void BookInfoView::UpdateIcon() {

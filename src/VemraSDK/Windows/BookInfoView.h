@@ -25,6 +25,8 @@ protected:
     void Bind(Binder& view) override;
 
 private:
+    void FollowProgress();
+    void UpdateView();
     void UpdateIcon();
     void UpdateButton();
     void UpdateText();

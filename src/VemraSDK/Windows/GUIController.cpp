@@ -40,11 +40,12 @@ namespace {
 constexpr const char* LaunchDateKey = "launch_date";
 constexpr double HoursBeforePopup = 8;
 
-/// The galleries and the girls' windows show the profile and the story as they were when they opened.
+/// The book card, the galleries and the girls' windows show the profile and the story as they were when they opened.
 void DismissIfOutdated(const Ref<BaseWindow>& window) {
     if (const auto viewer = window.As<PhotoWindow>())
         viewer->Dismiss();
-    else if (window.As<MediaMessagesWindow>() || window.As<GirlWindow>() || window.As<BookGirlsWindow>())
+    else if (window.As<MediaMessagesWindow>() || window.As<GirlWindow>() || window.As<BookGirlsWindow>() ||
+             window.As<BookInfoView>())
         window->Hide();
 }
 

@@ -138,7 +138,11 @@ Ref<DatingStoriesPage> MenuWindow::GetDatingPage() const {
 
 void MenuWindow::SetupIcon(const std::string& bookId) { _animatedBook->SetupIcon(bookId); }
 
-void MenuWindow::CloseBook() { _animatedBook->Show(); }
+void MenuWindow::CloseBook() {
+    // The book flies from the banner to the first tab, so both must be in sight.
+    _pagesSwitcher->ScrollToTop();
+    _animatedBook->Show();
+}
 
 void MenuWindow::GUIAction_SettingsClick() { GUIController::Instance()->SettingsClick(); }
 

@@ -31,13 +31,21 @@ void SettingsWindow::Bind(Binder& view) {
     view.Field("currentLanguageCell", _currentLanguageCell);
     view.Field("languageWindow", _languageWindow);
     view.Field("languageRow", _languageCellContainer);
-    view.Action("IdClick_GUIAction", [this] { IdClick_GUIAction(); });
-    view.Action("InstallationIdClick_GUIAction", [this] { InstallationIdClick_GUIAction(); });
-    view.Action("ApplyClick_GUIAction", [this] { ApplyClick_GUIAction(); });
-    view.Action("HelpClick_GUIAction", [this] { HelpClick_GUIAction(); });
-    view.Action("TermsOfServiceClick_GUIAction", [this] { TermsOfServiceClick_GUIAction(); });
-    view.Action("LanguageChangeClick_GUIAction", [this] { LanguageChangeClick_GUIAction(); });
-    view.Action("GUIAction_DeleteAccountClick", [this] { GUIAction_DeleteAccountClick(); });
+
+    // The window stays a moment after it has faded, and its unseen controls must not answer.
+    const auto control = [&](const char* name, void (SettingsWindow::*action)()) {
+        view.Action(name, [this, action] {
+            if (!_pendingHide)
+                (this->*action)();
+        });
+    };
+    control("IdClick_GUIAction", &SettingsWindow::IdClick_GUIAction);
+    control("InstallationIdClick_GUIAction", &SettingsWindow::InstallationIdClick_GUIAction);
+    control("ApplyClick_GUIAction", &SettingsWindow::ApplyClick_GUIAction);
+    control("HelpClick_GUIAction", &SettingsWindow::HelpClick_GUIAction);
+    control("TermsOfServiceClick_GUIAction", &SettingsWindow::TermsOfServiceClick_GUIAction);
+    control("LanguageChangeClick_GUIAction", &SettingsWindow::LanguageChangeClick_GUIAction);
+    control("GUIAction_DeleteAccountClick", &SettingsWindow::GUIAction_DeleteAccountClick);
 }
 
 void SettingsWindow::Awake() { _debugTextAnimator.SetEnabled(false); }
@@ -83,8 +91,6 @@ void SettingsWindow::Copy(const std::string& text) {
 }
 
 void SettingsWindow::ApplyClick_GUIAction() {
-    if (_pendingHide)
-        return;
     _animator.Play("hide");
     _pendingHide = Delay(PopupHideSeconds, [this] { BaseWindow::Hide(); });
 }

@@ -114,6 +114,67 @@ TEST_F(WidgetsTest, ScrollingToAnItemFadesTheHeader) {
     EXPECT_EQ(parts[2].Alpha(), 0);
 }
 
+TEST_F(WidgetsTest, ADragAcrossANestedViewMovesTheViewAroundIt) {
+    const auto outer = Make(R"(ScrollView {
+        width: 1080; height: 1920; horizontal: true
+        Node {
+            component: "ScrollRectExtention"
+            property alias scroll: inner
+            width: 4000; height: 1920
+            ScrollView { id: inner; width: 1080; height: 1920; Node { width: 1080; height: 4000 } }
+        }
+    })")
+                           .As<ScrollView>();
+    const auto inner = outer.Content().Children().front().As<ScrollView>();
+    driver.Drag(400, 600, 390, 300);
+    driver.Wait(2);
+    const float scrolled = inner.Offset();
+    EXPECT_GT(scrolled, 0);
+    EXPECT_EQ(outer.Offset(), 0);
+
+    driver.Drag(400, 600, 300, 590);
+    driver.Wait(2);
+    EXPECT_GT(outer.Offset(), 0);
+    EXPECT_EQ(inner.Offset(), scrolled);
+}
+
+TEST_F(WidgetsTest, FittersAreSwitchedOffByTheirHelpers) {
+    const SceneObject root = Make(R"(Node {
+        width: 400; height: 600
+        AspectFitter { component: "AspectRatioHelper"; property real referenceValue: 500; width: 400 }
+        AspectFitter { component: "AspectRatioHelper"; property real referenceValue: 300; width: 400 }
+        ContentFitter {
+            id: list
+            component: "ScrollContentResizeHelper"
+            property Item target: list
+            property Item sizeFitter: list
+            Node { height: 21 }
+        }
+    })");
+    driver.RunFrame();
+    const auto parts = root.Children();
+    EXPECT_EQ(parts[0].Size(), Vector2(400, 400));
+    EXPECT_EQ(parts[1].Size(), Vector2(400, 600));
+
+    for (const auto& [content, fitted] : {std::pair(21.f, 21.f), {20.f, 0.f}, {90.f, 90.f}}) {
+        parts[2].Children().front().SetHeight(content);
+        parts[2].GetComponent<ScrollContentResizeHelper>()->UpdateContentSize();
+        EXPECT_EQ(parts[2].Size().y, fitted);
+    }
+}
+
+class BroadScreenTest : public RuntimeTest {
+protected:
+    BroadScreenTest() : RuntimeTest(768, 1024) { RegisterShellComponents(); }
+};
+
+TEST_F(BroadScreenTest, TheResizerFillsItsParent) {
+    const SceneObject root =
+        Make(R"(Node { width: 400; height: 600; Node { component: "RectTransformResizer"; width: 9; height: 9 } })");
+    driver.RunFrame();
+    EXPECT_EQ(root.Children().front().Size(), root.Size());
+}
+
 TEST_F(WidgetsTest, AFitterTurnsRoundAtItsLimitAndTextsShareABestFitSize) {
     const SceneObject fitter = Make(R"(AspectFitter { component: "AspectRatioExtetended"; ratio: 0.5; width: 80 })");
     const SceneObject texts = Make(R"(Node {

@@ -21,6 +21,9 @@ void ScrollContentResizeHelper::Bind(Binder& view) {
 }
 
 void ScrollContentResizeHelper::UpdateContentSize() {
+    // Measured with the fitter on, or content that was once empty could never grow again.
+    _sizeFitter.SetEnabled(true);
+    _transform.RebuildLayout();
     _sizeFitter.SetEnabled(_transform.Size().y > EmptyContentHeight);
     _transform.RebuildLayout();
 }

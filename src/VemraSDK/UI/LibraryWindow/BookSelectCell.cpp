@@ -3,6 +3,7 @@
 #include "Core/Helpers/DateTimeHelper.h"
 #include "Platform/Runtime/Binder.h"
 #include "Platform/Runtime/Clock.h"
+#include "VemraSDK/Books/LibraryManager.h"
 #include "VemraSDK/UI/LibraryWindow/BookArt.h"
 
 namespace Fablekit {
@@ -14,6 +15,7 @@ constexpr double MustPlayMinutes = 15;
 
 void BookSelectCell::Bind(Binder& view) {
     view.Field("bookIcon", _bookIcon);
+    view.Field("title", _title);
     view.Field("aspectRatioFitter", _aspectRatioFitter);
     view.Field("updatedIconRatio", _updatedIconRation);
     view.Field("oldBorder", _oldBorder);
@@ -28,6 +30,7 @@ void BookSelectCell::Init(const std::string& bookId) {
     _oldBorder.SetActive(false);
     _updatedBorder.SetActive(true);
     _bookIcon.SetSprite(LoadBookArt(bookId, BookArt::Icon));
+    _title.SetText(LibraryManager::Instance()->GetStoriesListLocaledText(bookId));
 }
 
 void BookSelectCell::CellClick_GUIAction() { Invoke(onCellClick, std::string(_bookId)); }

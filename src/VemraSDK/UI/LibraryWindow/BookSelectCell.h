@@ -19,6 +19,7 @@ protected:
 
 private:
     Image _bookIcon;
+    Text _title;
     AspectFitter _aspectRatioFitter;
     float _updatedIconRation = 1;
     SceneObject _oldBorder;

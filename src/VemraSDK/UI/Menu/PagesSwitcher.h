@@ -19,6 +19,7 @@ public:
     void Init(int startPageIndex);
     void OpenPage(int index);
     void UpdateCurrentPageSize();
+    void ScrollToTop() const { _scroll.SetVerticalNormalizedPosition(1); }
     void ScrollToBottom();
 
 protected:

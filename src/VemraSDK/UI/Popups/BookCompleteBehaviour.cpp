@@ -17,6 +17,12 @@ constexpr size_t MaxOfferedBooks = 2;
 
 std::string TitleOf(const std::string& bookId) { return LibraryManager::Instance()->GetStoriesListLocaledText(bookId); }
 
+/// The game configuration lists only books, so the catalogue answers for a mini-story.
+bool IsWrittenToItsEnd(const std::string& bookId) {
+    const BookEntity* book = LibraryManager::Instance()->GetBook(bookId);
+    return GameManager::Instance()->IsBookFinished(bookId) || (book && book->IsMiniStory && book->IsFinished);
+}
+
 } // namespace
 
 void BookCompleteBehaviour::Bind(Binder& view) {
@@ -51,7 +57,7 @@ void BookCompleteBehaviour::ShowBook() {
         UpdateBookCell(index, books[index]);
     _restartButton.SetActive(true);
     _restartButtonText.SetText(Format("{0} «{1}»", UiText("restart"), TitleOf(_completedBookId)));
-    const bool finished = GameManager::Instance()->IsBookFinished(_completedBookId);
+    const bool finished = IsWrittenToItsEnd(_completedBookId);
     _bookCompleteTitle.SetText(UiText(finished ? "book_complete_title" : "book_complete_not_full_title"));
     _bookCompleteDesc.SetText(UiText(finished ? "book_complete_desc" : "book_complete_not_full_desc"));
 }
