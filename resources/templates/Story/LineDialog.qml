@@ -16,7 +16,10 @@ Behaviour {
     property real roomBelow: 0
     // From 0, away, to 1, in place.
     property real entry: 0
-    property bool oneLine: false
+    property int lineCount: 0
+    // From 0, a plain line, to 1, laid out as a choice.
+    property real choosing: 0
+    readonly property real wholeTextHeight: lineCount * messageText.fontSize * messageText.lineHeight
     readonly property bool narrated: side === 0
 
     anchors.fill: parent
@@ -29,7 +32,7 @@ Behaviour {
         y: Math.min(line.height * 0.62, line.height - 190 - line.roomBelow - height)
         width: Math.min(line.width - 2 * Theme.margin, Theme.contentWidth)
         // A text that is longer than the code's largest panel, or than a choice's, still gets its room.
-        height: Math.max(messageObject.height + 24, messageText.height) + 108
+        height: Math.max(messageObject.height + 24, messageText.height, line.choosing * line.wholeTextHeight) + 108
         opacity: line.entry
         offsetX: line.side * 120 * (1 - line.entry)
         offsetY: line.narrated ? -50 * (1 - line.entry) : 0
@@ -42,7 +45,7 @@ Behaviour {
         Label {
             id: messageText
             x: 52
-            y: line.oneLine ? 90 : 62
+            y: line.lineCount === 1 ? 90 : 62
             width: card.width - 2 * x
             font: Theme.story
             lineHeight: 1.48

@@ -5,8 +5,10 @@ Button {
     id: button
     component: "StylesPageElement"
     required property Item stylesView
+    // Without a neighbour it takes the whole row.
+    property bool alone: false
 
-    width: (parent.width - 20) / 2
+    width: alone ? parent.width : Math.floor((parent.width - 20) / 2)
     look: Button.Plum
     onClicked: button.send("Click_GUIAction")
 }

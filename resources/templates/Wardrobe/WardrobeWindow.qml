@@ -94,7 +94,7 @@ CanvasLayer {
                 Button {
                     objectName: "wardrobe_hairstyles"
                     width: (main.innerWidth - 20) / 2
-                    icon: "icons/sparkle"
+                    icon: "icons/comb"
                     textKey: "hairstyles"
                     onClicked: wardrobe.send("HairStylesClick_GUIAction")
                 }
@@ -127,13 +127,12 @@ CanvasLayer {
                 opacity: stage.page
                 offsetX: 40 * (1 - stage.page)
 
-                Grid {
+                Flow {
                     width: parent.width
-                    columns: 2
                     spacing: 20
-                    StyleButton { id: style0; stylesView: styles }
+                    StyleButton { id: style0; stylesView: styles; alone: !style1.active }
                     StyleButton { id: style1; stylesView: styles }
-                    StyleButton { id: style2; stylesView: styles }
+                    StyleButton { id: style2; stylesView: styles; alone: !style3.active }
                     StyleButton { id: style3; stylesView: styles }
                 }
                 Label { anchors.centerIn: parent; visible: styles.empty; textKey: "wardrobe_no_styles"; color: Theme.inkSoft }
@@ -189,6 +188,15 @@ CanvasLayer {
             visible: opacity > 0
             icon: "icons/back"
             onClicked: wardrobe.send("BackToStoryClick_GuiAction")
+        }
+        IconButton {
+            objectName: "wardrobe_back_to_library"
+            x: 20
+            y: 20
+            opacity: stage.partedItem
+            visible: opacity > 0
+            icon: "icons/back"
+            onClicked: wardrobe.send("BackToLibrary_GUIAction")
         }
     }
 }

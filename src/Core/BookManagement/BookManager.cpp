@@ -147,6 +147,7 @@ void BookManager::StopReading() {
     _isReading = false;
     _chain = nullptr;
     _offeredOptions.clear();
+    PreviousTaskType = {};
     _currentPart = nullptr;
     _currentChapterScenario = nullptr;
 }

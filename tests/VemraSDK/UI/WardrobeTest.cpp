@@ -106,6 +106,21 @@ TEST_F(WardrobeTest, TooFewCrystalsPauseTheSwipesUntilThePopupCloses) {
     EXPECT_EQ(server.Count(BuyOutfit), 0);
 }
 
+TEST_F(WardrobeTest, AReaderWhoCanAffordNothingLeavesAndFindsTheTaskWaiting) {
+    StartWith(0);
+    Play({Line("first"), Customize("outfit", "dear", "outfit_peacoat"), Line("too far")},
+         R"({"customize_task_clothes_sets": {"dear": ["outfit_peacoat", "outfit_velvet"]}})");
+    TapScene();
+    Press("wardrobe_back_to_library");
+    reader.ReadUntil(StoryReader::ControlShows(Book));
+    reader.Tap(Book);
+    reader.Await(StoryReader::ControlShows(Confirm));
+    EXPECT_EQ(Previewed(), "outfit_peacoat");
+    EXPECT_EQ(BookManager::Instance()->ClothId(), "outfit_sweater");
+    Swipe(-150);
+    EXPECT_EQ(Previewed(), "outfit_velvet");
+}
+
 TEST_F(WardrobeTest, TheOutfitIsStillWornAfterARelaunch) {
     Publish(
         {{"part_1_2", {Line("first"), Chest("outfit_peacoat"), Task("save"), HeroLine("dressed"), HeroLine("still")}}});

@@ -348,6 +348,7 @@ void DialogSystem::ShowOtherHeroLine() {
     };
     if (isSameActor)
         return speak({});
+    HoldClickPanel();
     Delay(SpeakerChangeDelay, [this, speak, actorId = _lastLine.ActorName] { speak(IntroduceActor(actorId)); });
 }
 

@@ -10,6 +10,11 @@
 #include "VemraSDK/Windows/GUIController.h"
 
 namespace Fablekit {
+namespace {
+
+constexpr float MakeRoomSeconds = 0.25f;
+
+} // namespace
 
 void HeroUiDialogBehaviour::Bind(Binder& view) {
     UiDialogBehaviour::Bind(view);
@@ -66,12 +71,23 @@ void HeroUiDialogBehaviour::SetupOptions(const ChoseOptions& choses) {
         option->Object().SetActive(false);
     _optionsCount = choses.size();
     _offersOptions = !choses.empty();
-    Object().SetNumber("optionsCount", static_cast<float>(_optionsCount));
+    MakeRoomForOptions();
     ShowFullscreenClick(!_offersOptions);
     if (!_offersOptions)
         return;
     _targetWindowHeight = SmallestHeight;
     SetOptions(choses);
+}
+
+// A panel that is on screen already glides up to its new place.
+void HeroUiDialogBehaviour::MakeRoomForOptions() {
+    const auto setRoom = [object = Object()](float share) { object.SetNumber("choosing", share); };
+    _makingRoom.Kill();
+    Object().SetNumber("optionsCount", static_cast<float>(_optionsCount));
+    if (_offersOptions && IsActive())
+        _makingRoom = Tweens::Value(Object(), 0, 1, MakeRoomSeconds, setRoom);
+    else
+        setRoom(_offersOptions ? 1 : 0);
 }
 
 void HeroUiDialogBehaviour::SetOptions(const ChoseOptions& choses) {

@@ -2,6 +2,7 @@
 
 #include "Core/Tasks/ChoseOption.h"
 #include "Platform/Runtime/Template.h"
+#include "Platform/Ui/Tween.h"
 #include "VemraSDK/Character/CharacterPreset.h"
 #include "VemraSDK/UI/DialogSystem/UiDialogBehaviour.h"
 
@@ -37,6 +38,7 @@ protected:
 private:
     void SetupOptions(const ChoseOptions& choses);
     void SetOptions(const ChoseOptions& choses);
+    void MakeRoomForOptions();
     void InstantiateNewOptionButton();
     Routine ShowOptions();
 
@@ -45,6 +47,7 @@ private:
     Ref<CharacterBehaviour> _characterBehaviour;
     std::vector<Ref<OptionComponent>> _options;
     RoutineHandle _optionsEntry;
+    Tween _makingRoom;
     size_t _optionsCount = 0;
     bool _offersOptions = false;
 };

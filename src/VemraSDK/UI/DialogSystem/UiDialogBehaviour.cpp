@@ -64,7 +64,7 @@ void UiDialogBehaviour::Setup(const std::string& text) {
     if (!_isActive)
         _messageObject.SetHeight(SmallestHeight);
     const int lineCount = _messageText.Measure(text).LineCount;
-    Object().SetFlag("oneLine", lineCount == 1);
+    Object().SetNumber("lineCount", static_cast<float>(lineCount));
     const int lines = std::clamp(lineCount, LinesInSmallestPanel, LinesInLargestPanel);
     _targetWindowHeight = SmallestHeight + HeightPerLine * static_cast<float>(lines - LinesInSmallestPanel);
     _message = text;

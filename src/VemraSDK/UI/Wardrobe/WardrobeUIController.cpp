@@ -67,6 +67,7 @@ void WardrobeUIController::Bind(Binder& view) {
     view.Action("BackToStyles_GUIAction", [this] { BackToStyles_GUIAction(); });
     view.Action("BackToMainClick_GuiAction", [this] { BackToMainClick_GuiAction(); });
     view.Action("BackToStoryClick_GuiAction", [this] { BackToStoryClick_GuiAction(); });
+    view.Action("BackToLibrary_GUIAction", [this] { BackToLibrary_GUIAction(); });
 }
 
 void WardrobeUIController::Open() {
@@ -90,6 +91,10 @@ void WardrobeUIController::PartedSetup(std::vector<std::string> customizeIds, co
     } else {
         PreviewSetup();
     }
+    PartedOpen();
+}
+
+void WardrobeUIController::PartedOpen() {
     _currentItemView->Open();
     GUIController::Instance()->WardrobeWindow()->Show();
 }
@@ -160,6 +165,11 @@ void WardrobeUIController::BackToStoryClick_GuiAction() {
         DialogSystem::Instance()->UnlockClickPanel();
         DialogSystem::Instance()->ShowLastDialog();
     });
+}
+
+void WardrobeUIController::BackToLibrary_GUIAction() {
+    if (!_isBusy)
+        DialogSystem::Instance()->BackToStore_GUIAction();
 }
 
 void WardrobeUIController::StartBrowsing(std::vector<std::string> ids, const std::string& firstId) {
@@ -244,8 +254,10 @@ void WardrobeUIController::TakeShownItem(int index) {
     _pendingPreview.Stop();
     _currentListIndex = index;
     const BookManager* book = BookManager::Instance();
-    if (book->CustomizeIsAvailable(_currentCustomizeType, CurrentId()))
-        return Wear();
+    if (book->CustomizeIsAvailable(_currentCustomizeType, CurrentId())) {
+        SaveLook();
+        return ApplyCustomize();
+    }
 
     SetBusy(true);
     const int cost = book->GetCost(CurrentId(), _currentCustomizeType);
@@ -259,16 +271,17 @@ void WardrobeUIController::UnlockCustomize(int cost) {
     LockScreen(true);
     const bool isOutfit = _currentCustomizeType == CustomizeType::outfit;
     const auto onAnswer = Guard([this, cost, isOutfit](UnlockStatus status) {
+        const bool isAbandoned = !_locksScreen;
+        const bool isOwned = status == UnlockStatus::Success || status == UnlockStatus::Already;
+        if (isOwned && !isAbandoned)
+            SaveLook();
         if (status == UnlockStatus::Success)
             PlayerManager::Instance()->IncrementCrystals(-cost, isOutfit ? CurrencyAccrualType::BuyOutfit
                                                                          : CurrencyAccrualType::BuyHair);
-        if (!_locksScreen)
-            return; // Abandoned meanwhile.
+        if (isAbandoned)
+            return;
         SetBusy(false);
-        if (status == UnlockStatus::Success || status == UnlockStatus::Already)
-            Wear();
-        else
-            LockScreen(false);
+        isOwned ? ApplyCustomize() : LockScreen(false);
     });
     if (isOutfit)
         PlayerManager::Instance()->UnlockOutfit(CurrentId(), onAnswer);
@@ -276,7 +289,7 @@ void WardrobeUIController::UnlockCustomize(int cost) {
         PlayerManager::Instance()->UnlockHair(CurrentId(), onAnswer);
 }
 
-void WardrobeUIController::Wear() {
+void WardrobeUIController::SaveLook() {
     BookManager* book = BookManager::Instance();
     const std::string id = CurrentId();
     const std::string oldId = WornId(_currentCustomizeType);
@@ -294,7 +307,10 @@ void WardrobeUIController::Wear() {
     const std::string bookId = library->CurrentBookId;
     AnalyticsHelper::ChangeCustomizeEvent(bookId, library->GetLastChapterIdForBook(bookId), oldId, id,
                                           _currentCustomizeType);
-    const bool premium = book->IsPremium(id, _currentCustomizeType);
+}
+
+void WardrobeUIController::ApplyCustomize() {
+    const bool premium = BookManager::Instance()->IsPremium(CurrentId(), _currentCustomizeType);
     _premiumEffect.Stop();
     _isFullWardrobeMode ? ApplyCustomize_FullItem(premium) : ApplyCustomize_PartedItem(premium);
 }

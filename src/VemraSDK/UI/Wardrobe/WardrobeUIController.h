@@ -19,6 +19,7 @@ public:
     void Open();
     /// Starts at `currentId`, or at the first candidate when that is not among them.
     void PartedSetup(std::vector<std::string> customizeIds, const std::string& currentId, CustomizeType customizeType);
+    void PartedOpen();
     /// Shuts the wardrobe without going back to the story, which is being closed.
     void Abandon();
 
@@ -34,6 +35,9 @@ public:
     void BackToStyles_GUIAction();
     void BackToMainClick_GuiAction();
     void BackToStoryClick_GuiAction();
+    /// The parted wardrobe's way out for a reader who can afford nothing. The task waits until the book is opened
+    /// again.
+    void BackToLibrary_GUIAction();
 
 protected:
     void Bind(Binder& view) override;
@@ -55,7 +59,8 @@ private:
     /// The panel's button: takes the item that is shown, which an arrow may have left behind already.
     void TakeShownItem(int index);
     void UnlockCustomize(int cost);
-    void Wear();
+    void SaveLook();
+    void ApplyCustomize();
     void ApplyCustomize_FullItem(bool premium);
     void ApplyCustomize_PartedItem(bool premium);
 
