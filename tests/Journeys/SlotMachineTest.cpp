@@ -393,6 +393,34 @@ TEST_F(SlotMachineTest, TheEnergyPopupClosesAfterAnUploadThatWasAlreadyInFlight)
     StartSpin();
 }
 
+TEST_F(SlotMachineTest, TheEnergyPopupLetsAStoppedSpinRunToItsEnd) {
+    server.ChangeSettings(R"({"roulette_type": 3})");
+    server.Edit(ProfileRead, [](JsonNode reply) { JsonNode(reply["player"]).Set("ads_useless_energy", 8); });
+    Open({{Ads_Jackpot, "3"}, {Ads_None}});
+    StartSpin();
+    Tap("slot_energy");
+    ASSERT_TRUE(driver.WaitUntil([] { return Player().JackpotPieces == 3; }, 10));
+    Tap("slot_energy_claim");
+    Tap("spin");
+    EXPECT_EQ(Player().Energy, 19) << "a second spin began while the jackpot bar was counting";
+    AwaitRest();
+    Spin();
+    ExpectServerAgrees();
+}
+
+TEST_F(SlotMachineTest, ASlowUploadDoesNotOpenTheMachineOverAStory) {
+    Open({{None}});
+    server.Hold(Upload);
+    Spin();
+    Tap("slot_back");
+    Tap("slots");
+    OpenBook("lighthouse");
+    server.Release(Upload);
+    ExpectServerAgrees();
+    driver.Wait(3);
+    EXPECT_FALSE(GUIController::Instance()->SlotWindow()->IsEnabled());
+}
+
 TEST_F(SlotMachineTest, AutoSpinEndsWithTheEnergyAndTheCountdownInARefill) {
     server.ChangeSettings(R"({"energy_refill": {"seconds": 90, "amount": 5}})");
     const int64_t refillTime = DateTimeHelper::TotalSeconds(Clock::UtcNow()) + 90;

@@ -11,8 +11,11 @@ Behaviour {
     property alias doors: doors
 
     property real shut: 0
-    // Until the leaves meet over a window that is being opened.
-    property bool opening: false
+    // For a window with nothing under it, over which the leaves could be seen to close.
+    property bool startsShut: false
+    // The seconds for which the screen is left to be read before the leaves set off.
+    property real lead: 0
+    readonly property real met: startsShut ? 0.02 : lead + 0.28
 
     anchors.fill: parent
 
@@ -72,13 +75,13 @@ Behaviour {
 
         Clip {
             name: "safe_open"
-            Track { target: safe; property: "opening"; from: true; at: 0.32; to: false }
-            Track { target: safe; property: "shut"; from: 0; to: 1; duration: 0.28; ease: Easing.InQuad }
-            Track { target: wheel; property: "rotation"; at: 0.28; from: 0; to: 180; duration: 0.36; ease: Easing.InOutQuad }
-            Track { target: safe; property: "shut"; at: 0.64; to: 0; duration: 0.34; ease: Easing.InQuad }
+            Track { target: safe; property: "shut"; to: safe.startsShut ? 1 : 0 }
+            Track { target: safe; property: "shut"; at: safe.lead; to: 1; duration: safe.met - safe.lead; ease: Easing.InQuad }
+            Track { target: wheel; property: "rotation"; at: safe.met; from: 0; to: 180; duration: 0.45; ease: Easing.InOutQuad }
+            Track { target: safe; property: "shut"; at: safe.met + 0.45; to: 0; duration: 0.4; ease: Easing.InQuad }
             Cue { at: 0; onFired: safe.send("AnimationEvent_SetupWindow") }
-            Cue { at: 0.3; onFired: safe.send("AnimationEvent_EnableWindow") }
-            Cue { at: 0.98; onFired: safe.send("AnimationEvent_OnOpenAnimationEnd") }
+            Cue { at: safe.met + 0.02; onFired: safe.send("AnimationEvent_EnableWindow") }
+            Cue { at: safe.met + 0.85; onFired: safe.send("AnimationEvent_OnOpenAnimationEnd") }
         }
         Clip {
             name: "safe_close"

@@ -51,5 +51,5 @@ Behaviour {
         }
     }
     RewardPopup { id: popup; icon: "icons/money"; buttonName: "box_reward_claim" }
-    SafeDoors { id: doors }
+    SafeDoors { id: doors; lead: 0.9 }
 }

@@ -10,6 +10,10 @@ Panel {
     property list<Item> reelChips: [left.controlChip, centre.controlChip, right.controlChip]
     property alias resultText: result
 
+    readonly property bool turning: left.turning || right.turning
+    // Which pair of lamps in every four is dark, while the light runs down the case.
+    readonly property int chase: Math.floor((right.turning ? right : left).phase + 4) % 4
+
     width: 972
     height: 820
     radius: 72
@@ -29,6 +33,7 @@ Panel {
             y: 72 + Math.floor(index / 2) * 90
             width: 52
             height: 52
+            opacity: cabinet.turning && (Math.floor(index / 2) + 4 - cabinet.chase) % 4 > 1 ? 0.3 : 1
             source: "slots/lamp"
         }
     }
@@ -59,6 +64,8 @@ Panel {
         property alias text: line
 
         anchors { left: reelRow.left; right: reelRow.right; top: reelRow.bottom; topMargin: 34 }
+        // Above the showers of coins, which would hide the amount.
+        z: 1
         height: 104
         radius: 32
         clip: true
@@ -66,6 +73,17 @@ Panel {
         borderColor: Theme.goldDeep
         borderWidth: 4
 
+        Row {
+            anchors.centerIn: parent
+            spacing: 36
+            opacity: 0.35 * (line.text === "" ? 1 : 1 - line.opacity)
+
+            Repeater {
+                model: 3
+
+                Picture { width: 44; height: 44; source: "icons/sparkle"; color: Theme.gold }
+            }
+        }
         Label {
             id: line
             anchors { fill: parent; leftMargin: 24; rightMargin: 24 }

@@ -39,12 +39,14 @@ Panel {
     }
     Picture { id: shine; anchors.centerIn: rewardChip; width: 170; height: 170; source: "slots/shine" }
     Picture { id: rewardChip; anchors { right: parent.right; rightMargin: 50 } y: 22; width: 100; height: 100 }
-    Label {
-        id: rewardCount
-        anchors { horizontalCenter: rewardChip.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }
-        font: Theme.strong
-        fontSize: 36
-        color: Theme.gold
-        shadow: true
+    Panel {
+        anchors { horizontalCenter: rewardChip.horizontalCenter; bottom: parent.bottom; bottomMargin: 10 }
+        width: rewardCount.width + 36
+        height: 48
+        visible: rewardChip.active
+        radius: 24
+        color: Theme.night
+
+        Label { id: rewardCount; anchors.centerIn: parent; font: Theme.strong; fontSize: 34; color: Theme.gold }
     }
 }

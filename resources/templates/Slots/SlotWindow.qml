@@ -25,9 +25,17 @@ CanvasLayer {
     order: Order.slots
     shown: false
 
+    // The combinations take the key beside the spin button on a machine that has no other use for it.
+    readonly property bool hasSpareKey: !adsButton.active && !rewardsButton.active
+
+    function showCombinations() {
+        send("StopAutoSpin")
+        infoWindow.send("Show")
+    }
+
     component Shower: Burst {
         component: "ParticleSystemCallback"
-        anchors.centerIn: parent
+        anchors { centerIn: parent; verticalCenterOffset: -46 }
         active: false
         color: "white"
     }
@@ -40,7 +48,6 @@ CanvasLayer {
         verticalAlignment: Text.AlignVCenter
     }
 
-    NightSky { visible: doors.opening }
     Node {
         id: salon
         anchors.fill: parent
@@ -64,7 +71,8 @@ CanvasLayer {
             objectName: "slot_info"
             anchors { right: parent.right; rightMargin: 36; top: back.top }
             icon: "slots/info"
-            onClicked: { root.send("StopAutoSpin"); infoWindow.send("Show") }
+            visible: !root.hasSpareKey
+            onClicked: root.showCombinations()
         }
 
         Behaviour {
@@ -86,6 +94,7 @@ CanvasLayer {
             SlotQuestView { id: quest; width: parent.width }
             SlotCabinet {
                 id: cabinet
+                z: 1
                 anchors { top: quest.bottom; topMargin: 116 + 2 * machine.slack }
 
                 Shower { id: smallMoney; source: "slots/chips/money"; count: 12; reach: 440; sparkSize: 100 }
@@ -157,6 +166,15 @@ CanvasLayer {
                 Picture { anchors.horizontalCenter: parent.horizontalCenter; y: 22; width: 76; height: 76; source: "icons/gift"; color: Theme.gold }
                 KeyCaption { y: 104; height: 46; textKey: "slot_rewards" }
             }
+            SlotSideButton {
+                objectName: "slot_info"
+                anchors { right: parent.right; verticalCenter: spin.verticalCenter }
+                visible: root.hasSpareKey
+                onClicked: root.showCombinations()
+
+                Picture { anchors.horizontalCenter: parent.horizontalCenter; y: 18; width: 84; height: 84; source: "slots/chips/jackpot" }
+                KeyCaption { y: 104; height: 46; textKey: "slot_prizes" }
+            }
         }
         SlotJackpotView { id: jackpotBar; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 } }
         Behaviour {
@@ -170,7 +188,7 @@ CanvasLayer {
         RewardPopup { id: questPopup; component: "SlotQuestRewardPopupController"; buttonName: "quest_reward_claim" }
         SlotBoxWindow { id: boxWindow }
     }
-    SafeDoors { id: doors }
+    SafeDoors { id: doors; startsShut: true }
     SlotInfoWindow { id: infoWindow }
     SlotJackpotWindow { id: jackpotWindow }
 }

@@ -35,8 +35,12 @@ void SlotButton::Unsubscribe() {
 
 void SlotButton::GUIAction_Click() {
     // The window opens on a fresh profile, which must not overtake the upload of the last visit.
-    SlotMachineController::Instance()->SendResult(
-        [] { GUIController::Instance()->ShowSlotWindow([] { GUIController::Instance()->MenuWindow()->Show(); }); });
+    SlotMachineController::Instance()->SendResult([] {
+        const auto gui = GUIController::Instance();
+        // The player may have opened a book in the meantime.
+        if (gui->MenuWindow()->IsEnabled())
+            gui->ShowSlotWindow([] { GUIController::Instance()->MenuWindow()->Show(); });
+    });
 }
 
 void SlotButton::EnergyChanged() {

@@ -107,6 +107,7 @@ void SlotWindow::Hide() {
     _visit.reset();
     StopAllCoroutines();
     InterruptSpin();
+    _isSpinActive = false;
     Machine().AbandonMove();
     Machine().SendResult();
     ShowCurrencyBar(false);
@@ -221,11 +222,12 @@ void SlotWindow::StartSpin() {
     _resultText->Hide(true);
 }
 
+/// A spin whose reels have stopped is left to run to its end, or that end would cut into the next spin.
 void SlotWindow::InterruptSpin() {
-    _isSpinActive = false;
     StopAutoSpin();
     if (!std::exchange(_areReelsTurning, false))
         return;
+    _isSpinActive = false;
     _slotView->StopSlot();
     Machine().AbandonMove();
 }
