@@ -319,6 +319,29 @@ TEST_F(SlotMachineTest, APauseInMidSpinNeitherLosesNorRepeatsTheMove) {
     ExpectServerAgrees();
 }
 
+TEST_F(SlotMachineTest, TheCurrencyCheckAfterAShortPauseKeepsTheMoveInPlay) {
+    Open({{None}, {BigMoney_X1, "20"}, {Box, "[300]"}});
+    const auto leaveBriefly = [&] {
+        driver.Pause();
+        driver.Wait(0.2);
+        driver.Resume();
+        driver.Wait(0.2);
+    };
+    Spin();
+    StartSpin();
+    leaveBriefly();
+    AwaitRest();
+    EXPECT_EQ(Player().Energy, 18);
+    driver.Wait(2);
+    StartSpin();
+    Tap("box_0");
+    leaveBriefly();
+    Tap("box_reward_claim");
+    AwaitRest();
+    EXPECT_EQ(Player().Money, 420);
+    ExpectServerAgrees();
+}
+
 TEST_F(SlotMachineTest, ClosingInMidSpinReturnsTheBetOrLeavesTheMoveToTheServer) {
     Open({{BigMoney_X1, "20"}, {BigMoney_X1, "3"}});
     StartSpin();
@@ -416,8 +439,8 @@ TEST_F(SlotMachineTest, ASlowUploadDoesNotOpenTheMachineOverAStory) {
     Tap("slots");
     OpenBook("lighthouse");
     server.Release(Upload);
-    ExpectServerAgrees();
     driver.Wait(3);
+    ExpectServerAgrees();
     EXPECT_FALSE(GUIController::Instance()->SlotWindow()->IsEnabled());
 }
 

@@ -12,7 +12,7 @@ Panel {
     property alias controlChip: control
 
     property real phase: 0
-    readonly property bool turning: animator.running
+    readonly property bool turning: phase % 4 !== 0
     readonly property real pitch: 236
     // The seconds in which a row moves up to the next one's place at full speed.
     readonly property real beat: 0.09

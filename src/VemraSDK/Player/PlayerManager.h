@@ -33,6 +33,8 @@ public:
     Event<> onPlayerCurrencySilentUpdate;
     /// The whole profile has been replaced by the server's.
     Event<> onPlayerProfileRead;
+    /// A currency check has brought the keys, crystals, money and energy.
+    Event<> onPlayerCurrencyRead;
     Event<> PhotoWasBought;
     Event<> PhotoWasDiscovered;
     Event<> AudioMessageWasBought;

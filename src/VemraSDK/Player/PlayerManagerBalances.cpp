@@ -73,7 +73,10 @@ bool PlayerManager::UpdateJackpotCurrency(const JsonNode& json) {
 }
 
 bool PlayerManager::ReadCurrencyResponce(const JsonNode& json) {
-    return ReadBalances(PlayerParser::ParsePlayerFullCurrencyData, json);
+    if (!ReadBalances(PlayerParser::ParsePlayerFullCurrencyData, json))
+        return false;
+    onPlayerCurrencyRead();
+    return true;
 }
 
 bool PlayerManager::ReadAwardResponce(const JsonNode& json) {

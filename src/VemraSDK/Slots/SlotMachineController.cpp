@@ -129,6 +129,7 @@ void ClaimJackpot(Action onEnd) {
 
 void SlotMachineController::OnAwakeAction() {
     PlayerManager::Instance()->onPlayerProfileRead.Subscribe(this, [this] { OnProfileRead(); });
+    PlayerManager::Instance()->onPlayerCurrencyRead.Subscribe(this, [this] { CatchUpBalances(false); });
 }
 
 void SlotMachineController::UpdateMultiplier() {
@@ -285,6 +286,8 @@ void SlotMachineController::AcceptUpload(const JsonNode& player) {
     }
     SkipUnsentMoves();
     RefreshCurrencyBar();
+    if (std::exchange(_areBalancesInDoubt, false))
+        PlayerManager::Instance()->CheckCurrency();
 }
 
 void SlotMachineController::DropBatch(const std::string& message, const JsonNode& sent) {
@@ -311,23 +314,32 @@ void SlotMachineController::SkipUnsentMoves() {
         RetireFinishedQuest();
 }
 
-/// A whole profile brings the server's balances too. They lack the unsent moves, and hold all that a sent one paid.
 void SlotMachineController::OnProfileRead() {
     // The message of a server status replaces the upload's own, and signs in anew instead.
     InvokeOnce(_dropFailedBatch);
     SkipUnsentMoves();
+    CatchUpBalances(true);
+}
+
+/// The balances that the server has just sent lack the unsent moves, and hold all that a sent one paid.
+void SlotMachineController::CatchUpBalances(bool werePiecesRead) {
+    const auto wasRead = [&](const SlotRouletteMove& move) {
+        return werePiecesRead || CurrencyOf(move) != CurrencyType::jackpot;
+    };
+    _areBalancesInDoubt = _sendingCount > 0;
     const auto unsent = UnsentMoves();
     const bool isRewardOwed = _stage == Stage::Taken || _stage == Stage::Counted;
     for (const SlotRouletteMove& move : unsent) {
         ChangeEnergy(-move.Multiplier);
-        if (!isRewardOwed || &move != &unsent.back())
+        if (wasRead(move) && (!isRewardOwed || &move != &unsent.back()))
             CreditMove(move);
     }
     if (_stage == Stage::BetPlaced)
         ChangeEnergy(-_moveMultiplier);
     if (isRewardOwed && unsent.empty()) {
-        _stage = Stage::Settled;
         _finishedQuest.reset();
+        if (wasRead(_currentResult))
+            _stage = Stage::Settled;
     }
 }
 

@@ -76,6 +76,7 @@ private:
     void ServeWaitingRequests();
     void SkipUnsentMoves();
     void OnProfileRead();
+    void CatchUpBalances(bool werePiecesRead);
 
     SlotMachineData _slotData;
     SlotAnimationGenerator _slotGenerator;
@@ -84,6 +85,8 @@ private:
     /// The moves played and not yet accepted by the server. The first `_sendingCount` of them are in flight.
     std::vector<SlotRouletteMove> _rewardedRouletteResult;
     size_t _sendingCount = 0;
+    /// The balances were read during the upload, and may or may not hold its moves.
+    bool _areBalancesInDoubt = false;
     std::vector<Action> _waitingRequests;
     /// Set while the message about a failed upload is open.
     Action _dropFailedBatch;
