@@ -23,6 +23,17 @@ Sheet {
         minimumSize: 26
         color: Theme.inkSoft
         horizontalAlignment: Text.AlignHCenter
+
+        // Stands in while the first item is still to come.
+        Picture {
+            anchors { centerIn: parent; verticalCenterOffset: 20 }
+            width: 160
+            height: 160
+            visible: !option.freeButton.active && !option.premiumButton.active
+            opacity: 0.5
+            source: "icons/hanger"
+            color: Theme.goldDeep
+        }
     }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
