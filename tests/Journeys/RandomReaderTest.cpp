@@ -1,9 +1,12 @@
 // For a longer run: FABLEKIT_SEED (the first), FABLEKIT_RUNS (seeds a test) and FABLEKIT_STEPS (steps a seed).
 
 #include "Support/RandomReader.h"
+#include "VemraSDK/Player/PlayerManager.h"
 
 namespace Fablekit {
 namespace {
+
+constexpr int StepsBetweenAudits = 100;
 
 struct Account {
     const char* Name;
@@ -23,6 +26,19 @@ constexpr Account Accounts[] = {
 
 void PrintTo(const Account& account, std::ostream* out) { *out << account.Name; }
 
+/// Leaving the app for a moment uploads the spins that the server has not heard of.
+void Audit(Sitting& app) {
+    for (const char* command : {"wait 6", "pause", "resume", "wait 4"})
+        app.Send(command);
+    const JsonNode stored = app.server.Player();
+    if (stored.IsNull() || !Sitting::FindWay(app.Look(), {"story_back", "tab_all_books", "card_close", "girl_close"}))
+        return;
+    const PlayerEntity& player = *PlayerManager::Instance()->Player();
+    if (player.Crystals != stored["crystals"].AsInt() || player.Money != stored["money"].AsInt())
+        throw std::runtime_error(Format("The app has {0} crystals and {1} money, the server {2} and {3}", player.Crystals,
+                                        player.Money, stored["crystals"].AsInt(), stored["money"].AsInt()));
+}
+
 class RandomReaderTest : public testing::TestWithParam<Account> {};
 
 TEST_P(RandomReaderTest, AlwaysFindsAWayOn) {
@@ -31,7 +47,10 @@ TEST_P(RandomReaderTest, AlwaysFindsAWayOn) {
             if (GetParam().Player)
                 app.server.ChangePlayer(GetParam().Player);
             app.Launch();
-            ReadAtRandom(app, FromEnvironment("FABLEKIT_STEPS", 400));
+            for (int steps = FromEnvironment("FABLEKIT_STEPS", 400); steps > 0; steps -= StepsBetweenAudits) {
+ReadAtRandom(app, std::min(steps, StepsBetweenAudits));
+Audit(app);
+}
         });
     });
 }

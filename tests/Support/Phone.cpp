@@ -23,6 +23,8 @@ constexpr double RequestGrace = 20;
 /// The processor time after which a single command counts as a hang.
 constexpr rlim_t HangSeconds = 60;
 
+int FailureCount() { return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count(); }
+
 void RenewHangLimit() {
     const rlimit limit{static_cast<rlim_t>(std::clock() / CLOCKS_PER_SEC) + HangSeconds, RLIM_INFINITY};
     setrlimit(RLIMIT_CPU, &limit);
@@ -66,7 +68,7 @@ Sitting::Goal Sitting::Offers(const std::string& ending) {
 }
 
 Sitting::Sitting(const std::string& folder, int seed)
-    : _folder(folder), _dice(seed), _script(folder + "/commands"),
+    : _folder(folder), _earlierFailures(FailureCount()), _dice(seed), _script(folder + "/commands"),
       _driver({.Title = "test", .DataFolder = folder + "/now/app", .UserId = "reader", .Width = 540, .Height = 960}),
       server(BuildFolder() + "/content", folder + "/now/server", "qv_reader") {
     _driver.RequestGrace = RequestGrace;
@@ -110,6 +112,8 @@ void Sitting::Pursue(const std::string& what, const Goal& goal, const Ways& ways
         throw std::runtime_error("Found no way to " + what);
 }
 
+bool Sitting::HasFailed() const { return FailureCount() > _earlierFailures; }
+
 std::string Sitting::DescribeScreen() const {
     const Driver::Screen screen = Look();
     std::string text = "texts: " + Strings::Join(screen.Texts, " | ") + "\ncontrols:";
@@ -125,16 +129,16 @@ Phone::Phone(int seed, const std::string& settings) : _seed(seed) {
     Files::Write(_temp / "now/server/settings.json", members.ToString());
 }
 
-bool Phone::Run(const std::function<void(Sitting&)>& play, bool mayBeKilled) {
+bool Phone::Fork(const Play& play, int expectedStatus) {
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0)
-        Play(play);
+        PlayAndExit(play);
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) != child)
         throw std::runtime_error("Cannot start a launch");
     ++_seed;
-    if (status == 0 || (mayBeKilled && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL))
+    if (status == expectedStatus)
         return true;
     ADD_FAILURE() << (WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "The launch failed") << ". To replay it:\n"
                   << KeepForReplay();
@@ -143,9 +147,8 @@ bool Phone::Run(const std::function<void(Sitting&)>& play, bool mayBeKilled) {
 
 std::string Phone::Note() const { return Files::Read(_temp / "note"); }
 
-void Phone::Play(const std::function<void(Sitting&)>& play) {
-    const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
-    const int earlierFailures = result.total_part_count();
+void Phone::PlayAndExit(const Play& play) {
+    bool hasFailed = false;
     {
         Sitting sitting(_temp / ".", _seed);
         try {
@@ -153,8 +156,9 @@ void Phone::Play(const std::function<void(Sitting&)>& play) {
         } catch (const std::exception& error) {
             ADD_FAILURE() << error.what() << "\n" << sitting.DescribeScreen();
         }
+        hasFailed = sitting.HasFailed();
     }
-    std::exit(result.total_part_count() > earlierFailures);
+    std::exit(hasFailed);
 }
 
 std::string Phone::KeepForReplay() const {

@@ -4,6 +4,7 @@
 #include "Support/RuntimeTest.h"
 #include "Support/TestServer.h"
 
+#include <csignal>
 #include <fstream>
 #include <random>
 
@@ -48,12 +49,15 @@ public:
     int Roll(size_t end) { return static_cast<int>(_dice() % end); }
     template <class Item> Item Pick(const std::vector<Item>& items) { return items[Roll(items.size())]; }
 
+    /// Whether an expectation has failed in this launch.
+    bool HasFailed() const;
     std::string DescribeScreen() const;
     /// A file in which a launch can leave something for the test or for a later launch.
     std::string NotePath() const { return _folder + "/note"; }
 
 private:
     std::string _folder;
+    int _earlierFailures;
     std::mt19937 _dice;
     std::ofstream _script;
     std::vector<std::string> _faults;
@@ -70,13 +74,17 @@ public:
     /// `settings` are members of the server's "settings.json".
     explicit Phone(int seed, const std::string& settings = "{}");
 
-    /// Whether it went well. Being killed outright counts as well only where `mayBeKilled`.
-    bool Run(const std::function<void(Sitting&)>& play, bool mayBeKilled = false);
+    using Play = std::function<void(Sitting&)>;
+
+    /// Both answer whether it went well.
+    bool Run(const Play& play) { return Fork(play, 0); }
+    bool RunUntilKilled(const Play& play) { return Fork(play, SIGKILL); }
     /// What was written to `Sitting::NotePath`.
     std::string Note() const;
 
 private:
-    [[noreturn]] void Play(const std::function<void(Sitting&)>& play);
+    bool Fork(const Play& play, int expectedStatus);
+    [[noreturn]] void PlayAndExit(const Play& play);
     std::string KeepForReplay() const;
 
     int _seed;

@@ -29,6 +29,10 @@ TestServer::~TestServer() {
 
 JsonNode TestServer::Player() { return JsonNode::Parse(_game.ReadPlayer(_device)); }
 
+Reply TestServer::Ask(const std::string& path) {
+    return _game.Answer({"GET", path, {{"device-id", _device}, {"user-id", Player()["user_id"].Value()}}});
+}
+
 std::vector<Request> TestServer::Requests(const std::string& path) const {
     const std::scoped_lock lock(_mutex);
     std::vector<Request> requests = _requests;
@@ -43,8 +47,13 @@ Request TestServer::Last(const std::string& path) const {
     return requests.back();
 }
 
+void TestServer::Pass(const std::string& path, int times) {
+    AddRule(path, times, [this](const Request& request) { return _game.Answer(request); });
+}
+
 void TestServer::Replace(const std::string& path, int httpCode, const std::string& body, int times) {
-    AddRule(path, times, [=](const Request&) { return Reply{httpCode, body}; });
+    // The HTTP library would spend seconds on compressing a bundle that passed for JSON.
+    AddRule(path, times, [=](const Request&) { return Reply{httpCode, body, "application/octet-stream"}; });
 }
 
 void TestServer::ReplaceStatus(const std::string& path, int status, int times) {

@@ -33,12 +33,17 @@ public:
     /// and has consented, so the next launch is not a first one.
     void ChangePlayer(const std::string& json) { _game.ChangePlayer(_device, json); }
 
+    /// The reply to a GET from this device, past the log and all tampering.
+    Server::Reply Ask(const std::string& path);
+
     /// In order of arrival, held and tampered ones too.
     std::vector<Server::Request> Requests(const std::string& path = "") const;
     int Count(const std::string& path) const { return static_cast<int>(Requests(path).size()); }
     /// Throws when there was none.
     Server::Request Last(const std::string& path) const;
 
+    /// The next `times` requests are answered as usual; tampering that is asked for after this waits its turn.
+    void Pass(const std::string& path, int times);
     /// The next `times` requests get this reply, and the server does not act on them.
     void Replace(const std::string& path, int httpCode, const std::string& body, int times = 1);
     void ReplaceStatus(const std::string& path, int status, int times = 1);
