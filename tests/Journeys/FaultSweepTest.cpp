@@ -39,7 +39,8 @@ void Travel(Sitting& app) {
     app.Pursue("the slot machine", Sitting::Offers("spin"), toSlots, 60);
     const auto moves = [] { return PlayerManager::Instance()->Player()->RouletteMoves.size(); };
     const size_t queued = moves();
-    app.Pursue("a spin", [&](const auto&) { return moves() != queued; }, Sitting::OnwardWith({}, {"spin", "slots"}), 60);
+    app.Pursue(
+        "a spin", [&](const auto&) { return moves() != queued; }, Sitting::OnwardWith({}, {"spin", "slots"}), 60);
     app.Send("wait 8");
     app.Pursue("the library", Sitting::Offers("slots"), Sitting::OnwardWith({}, {"slot_back", "story_back"}), 60);
 }

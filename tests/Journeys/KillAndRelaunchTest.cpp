@@ -39,9 +39,14 @@ double Progress() {
 /// No message is dismissed on the way, so one that appears fails the test.
 void Relaunch(Sitting& app, const Phone& phone) {
     app.Launch();
-    app.Pursue("the mini-story", [](const auto& screen) { return Sitting::FindWay(screen, {"story_back", "input"}); },
-               {"read", "iris_story", "tab_dating"}, 60);
-    EXPECT_THAT(Files::List(Application::Settings().DataFolder), testing::Each(testing::Not(testing::HasSubstr("unreadable"))));
+    app.Pursue(
+        "the mini-story",
+        [](const auto& screen) {
+            return Sitting::FindWay(screen, {"story_back", "input"});
+        },
+        {"read", "iris_story", "tab_dating"}, 60);
+    EXPECT_THAT(Files::List(Application::Settings().DataFolder),
+                testing::Each(testing::Not(testing::HasSubstr("unreadable"))));
     EXPECT_EQ(Preferences::GetInt("kept"), 7);
     EXPECT_GE(Progress() + 0.001, Strings::ParseDouble(phone.Note()));
 }

@@ -1,4 +1,5 @@
-// What the servers send, spoilt at random. For a longer run: FABLEKIT_SEED (the first) and FABLEKIT_RUNS (seeds a test).
+// What the servers send, spoilt at random. For a longer run: FABLEKIT_SEED (the first) and FABLEKIT_RUNS (seeds a
+// test).
 
 #include "Platform/Base/Crypto.h"
 #include "Platform/Storage/Files.h"
@@ -24,7 +25,9 @@ JsonNode Replaced(const JsonNode& node, int& place, const JsonNode& replacement)
     if (!node.IsObject() && !node.IsArray())
         return node;
     JsonNode copy = node.IsObject() ? JsonNode(JsonObject()) : JsonNode(JsonArray());
-    const auto take = [&](const JsonNode& child) { return place-- == 0 ? replacement : Replaced(child, place, replacement); };
+    const auto take = [&](const JsonNode& child) {
+        return place-- == 0 ? replacement : Replaced(child, place, replacement);
+    };
     for (const auto& [key, member] : node.Members())
         if (const JsonNode value = take(member); !value.IsMissing())
             copy.Set(key, value);
@@ -36,7 +39,8 @@ JsonNode Replaced(const JsonNode& node, int& place, const JsonNode& replacement)
 
 /// A few values go, become odd, or become another of the document's values.
 JsonNode Mutated(Sitting& app, JsonNode document) {
-    const std::vector<JsonNode> oddities{{}, {}, nullptr, "", "?", "../x", 0, -1, 2147483647, 1e30, true, JsonArray(), JsonObject()};
+    const std::vector<JsonNode> oddities{{}, {},         nullptr, "",   "?",         "../x",      0,
+                                         -1, 2147483647, 1e30,    true, JsonArray(), JsonObject()};
     for (int changes = 1 + app.Roll(8); changes > 0; --changes) {
         std::vector<JsonNode> values;
         CollectValues(document, values);
@@ -83,7 +87,8 @@ void SpoilEntry(Sitting& app, const std::string& bundle, const std::string& entr
     zip_file_t* file = zip_fopen(zip, entry.c_str(), 0);
     zip_fread(file, bytes.data(), bytes.size());
     zip_fclose(file);
-    bytes = bytes.starts_with('{') && app.Roll(10) ? Mutated(app, JsonNode::Parse(bytes)).ToString() : Garbled(app, bytes);
+    bytes =
+        bytes.starts_with('{') && app.Roll(10) ? Mutated(app, JsonNode::Parse(bytes)).ToString() : Garbled(app, bytes);
     zip_file_replace(zip, stat.index, zip_source_buffer(zip, bytes.data(), bytes.size(), 0), 0);
     zip_close(zip);
     ServeBundle(app, bundle, Files::Read(app.NotePath()));
@@ -91,7 +96,8 @@ void SpoilEntry(Sitting& app, const std::string& bundle, const std::string& entr
 
 /// The profile has a save in the middle of the chapter, so that there is one to spoil.
 void SpoilProfile(Sitting& app) {
-    app.server.ChangePlayer(R"({"started_books": ["lighthouse"], "last_history_id": "lighthouse", "histories": {"lighthouse": {
+    app.server.ChangePlayer(
+        R"({"started_books": ["lighthouse"], "last_history_id": "lighthouse", "histories": {"lighthouse": {
         "hero_name": "Robin", "last_chapter_id": "lighthouse_ch1", "last_part_id": "lighthouse_part_1_2", "last_step_id": 1,
         "parent_part_id": "__default", "last_bg_image": "ferry", "last_sound": "harbour_waltz",
         "last_hero_id": "hero_ash", "last_hero_cloth_id": "outfit_sweater", "last_hero_head_id": "hair_loose",
@@ -100,12 +106,14 @@ void SpoilProfile(Sitting& app) {
     ASSERT_TRUE(profile["histories"].HasKey("lighthouse"));
     const JsonObject entity({{"result", 1}, {"player", Mutated(app, profile)}});
     for (const char* path : {"social-auth", "get-user"})
-        app.server.Replace(path, 200, JsonObject({{"status", 1}, {"result_entity", entity}}).ToString(), TestServer::Always);
+        app.server.Replace(path, 200, JsonObject({{"status", 1}, {"result_entity", entity}}).ToString(),
+                           TestServer::Always);
 }
 
 void SpoilBundle(Sitting& app) {
-    const auto bundle = app.Pick<std::string>({"config", "stories_list", "localization", "atlases", "lighthouse", "photos/lighthouse",
-                                               "actors/maren", "backgrounds/ferry", "girls/iris/icon"});
+    const auto bundle =
+        app.Pick<std::string>({"config", "stories_list", "localization", "atlases", "lighthouse", "photos/lighthouse",
+                               "actors/maren", "backgrounds/ferry", "girls/iris/icon"});
     app.Send("# Garbled: " + bundle);
     ServeBundle(app, bundle, Garbled(app, Sample(bundle)));
 }
@@ -125,7 +133,10 @@ constexpr Target Targets[] = {
     {"Profile", SpoilProfile},
     {"Config", [](Sitting& app) { SpoilEntry(app, "config", "config.json"); }},
     {"Catalogue", [](Sitting& app) { SpoilEntry(app, "stories_list", "stories_list.json"); }},
-    {"BundleList", [](Sitting& app) { Serve(app, "bundles_list.json", Mutated(app, JsonNode::Parse(Sample("bundles_list.json"))).ToString()); }},
+    {"BundleList",
+     [](Sitting& app) {
+         Serve(app, "bundles_list.json", Mutated(app, JsonNode::Parse(Sample("bundles_list.json"))).ToString());
+     }},
     {"Bundle", SpoilBundle},
     {"BookFile", SpoilBookFile},
     {"Scenario", [](Sitting& app) { SpoilEntry(app, "lighthouse", "chapter_1.json"); }},
@@ -141,7 +152,9 @@ TEST_P(MutatedDataTest, GivesAMessageOrIsSkipped) {
             app.server.ChangePlayer(R"({"met_girls": ["iris", "maren"]})");
             GetParam().Spoil(app);
             app.Launch();
-            const auto isOver = [](const auto& screen) { return Sitting::FindWay(screen, {"message_button", "chapter_continue"}); };
+            const auto isOver = [](const auto& screen) {
+                return Sitting::FindWay(screen, {"message_button", "chapter_continue"});
+            };
             app.TryPursue(isOver, Sitting::OnwardWith({"read"}, {"lighthouse"}), 120);
             ReadAtRandom(app, RandomSteps);
         });

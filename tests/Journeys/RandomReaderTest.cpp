@@ -35,8 +35,9 @@ void Audit(Sitting& app) {
         return;
     const PlayerEntity& player = *PlayerManager::Instance()->Player();
     if (player.Crystals != stored["crystals"].AsInt() || player.Money != stored["money"].AsInt())
-        throw std::runtime_error(Format("The app has {0} crystals and {1} money, the server {2} and {3}", player.Crystals,
-                                        player.Money, stored["crystals"].AsInt(), stored["money"].AsInt()));
+        throw std::runtime_error(Format("The app has {0} crystals and {1} money, the server {2} and {3}",
+                                        player.Crystals, player.Money, stored["crystals"].AsInt(),
+                                        stored["money"].AsInt()));
 }
 
 class RandomReaderTest : public testing::TestWithParam<Account> {};
@@ -48,9 +49,9 @@ TEST_P(RandomReaderTest, AlwaysFindsAWayOn) {
                 app.server.ChangePlayer(GetParam().Player);
             app.Launch();
             for (int steps = FromEnvironment("FABLEKIT_STEPS", 400); steps > 0; steps -= StepsBetweenAudits) {
-ReadAtRandom(app, std::min(steps, StepsBetweenAudits));
-Audit(app);
-}
+                ReadAtRandom(app, std::min(steps, StepsBetweenAudits));
+                Audit(app);
+            }
         });
     });
 }
