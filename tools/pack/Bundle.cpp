@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <memory>
+#include <sndfile.h>
 #include <zip.h>
 
 namespace Fablekit::Pack {
@@ -23,6 +24,12 @@ std::string ReadAll(zip_source_t* source) {
     zip_source_close(source);
     RequireZip(count == std::ssize(bytes));
     return bytes;
+}
+
+bool IsSound(const Path& file) {
+    SF_INFO info{};
+    const std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> sound(sf_open(file.c_str(), SFM_READ, &info), sf_close);
+    return sound && info.frames > 0;
 }
 
 } // namespace
@@ -63,7 +70,7 @@ void Bundle::AddFile(const Path& file, const std::string& prefix) {
         if (QImage::fromData(QByteArrayView(bytes)).isNull())
             throw FileError(file, "the picture cannot be decoded");
     } else if (ending == ".ogg" || ending == ".wav") {
-        if (!bytes.starts_with(ending == ".ogg" ? "OggS" : "RIFF"))
+        if (!IsSound(file))
             throw FileError(file, "this is not a sound file");
     } else {
         throw FileError(file, "a bundle holds no files of this kind");

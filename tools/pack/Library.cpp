@@ -149,6 +149,9 @@ private:
         const auto file = [&](const std::string& path) { return bundle.SourceOf(JsonEntry(path), _catalogueFile); };
         file(chapter.at("config"));
         file("character_items");
+        if (const Json& next = Optional(chapter, "next_chapter");
+            !next.is_null() && !book.at("chapters").contains(next.get<std::string>()))
+            throw FileError(_catalogueFile, "there is no chapter " + next.dump());
         ChapterFiles files{.scenario = file(chapter.at("scenario")), .bookConfig = file(chapter.at("book_config"))};
         for (const Json& language : Optional(chapter, "available_localizations"))
             files.texts.push_back(file("localization_" + language.get<std::string>()));

@@ -22,6 +22,13 @@ Panel {
         Label { textKey: "story_tap_hint"; font: Theme.body; color: Theme.cream }
     }
 
+    Behaviour {
+        component: "RunNextTaskButton"
+        property alias button: next
+        anchors.fill: parent
+        TapArea { id: next; objectName: "story_next"; anchors.fill: parent }
+    }
+
     StateAnimator {
         initial: "appear"
         Clip {

@@ -270,7 +270,13 @@ void BookManager::LoadChapterBundles(const std::string& chapterId, const char* s
 }
 
 void BookManager::BundleLoaded(const std::string& chapterId, const Action& retry) {
-    if (!TryStartStep(TextsStep, chapterId, retry, [this] { SetLocalizationManager(); }) ||
+    const auto loadTexts = [this] {
+        SetLocalizationManager();
+        // The fall-back table is empty. On it every line would be skipped, and the chapter would count as read.
+        if (_localizationManager->Localization.Count() == 0)
+            throw FormatError("The book has no texts");
+    };
+    if (!TryStartStep(TextsStep, chapterId, retry, loadTexts) ||
         !TryStartStep(ConfigurationStep, chapterId, retry, [&] { SetStoryConfiguration(chapterId); }) ||
         !TryStartStep(ScenarioStep, chapterId, retry, [&] { SetScenario(chapterId); }))
         return;

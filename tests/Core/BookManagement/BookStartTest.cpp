@@ -1,4 +1,5 @@
 #include "Core/BookManagement/BookManager.h"
+#include "Support/ContentUpdateTest.h"
 #include "Support/StoryTest.h"
 #include "VemraSDK/Books/LibraryManager.h"
 #include "VemraSDK/Initialization/GameManager.h"
@@ -113,6 +114,52 @@ TEST_F(BookStart, ABrokenScenarioStopsAtItsError) {
     reader.Tap("message_close");
     reader.Await(StoryReader::ControlShows(Book));
     EXPECT_EQ(BookErrors().size(), 2u);
+}
+
+/// The starter book cut down to one English line, with none of its configuration's tables.
+class BareBookStart : public ContentUpdateTest {
+protected:
+    void LaunchWith(const OrderedMap<std::string>& changes) {
+        OrderedMap<std::string> files{
+            {"start.json", R"({"default": {"last_chapter_id": "lighthouse_ch1", "last_part_id": "__default"}})"},
+            {"book_config.json", "{}"},
+            {"character_items.json", "{}"},
+            {"localization_en.json", R"({"one": "One"})"},
+            {"chapter_1.json", R"({"p_1_1": [{"task": "narrator_dialog", "text": "one"}]})"}};
+        for (const auto& [name, bytes] : changes)
+            files.Set(name, bytes);
+        Publish("lighthouse", files);
+        Launch();
+        reader.AcceptConsent();
+    }
+
+    void ExpectStopAt(const std::string& step, int earlierStarts = 0) {
+        reader.Await(StoryReader::ControlShows("message_button"));
+        driver.Wait(3);
+        EXPECT_TRUE(Logged(step));
+        EXPECT_FALSE(Logged("Создание сценария"));
+        EXPECT_EQ(server.Count("start-book"), earlierStarts);
+        reader.Tap("message_close");
+        reader.Await(StoryReader::ControlShows("lighthouse"));
+    }
+};
+
+TEST_F(BareBookStart, BrokenTextsStopAtTheirError) {
+    LaunchWith({{"localization_en.json", "[]"}});
+    ExpectStopAt("Инициализация локализации");
+}
+
+TEST_F(BareBookStart, ABrokenConfigurationStopsAtItsError) {
+    LaunchWith({{"book_config.json", "null"}});
+    ExpectStopAt("Создание конфига");
+}
+
+TEST_F(BareBookStart, AChangeToALanguageWithoutTextsStopsAtTheirError) {
+    LaunchWith({});
+    reader.AwaitStory();
+    EXPECT_TRUE(Shows("One"));
+    GameManager::Instance()->LoadLocalization("ru");
+    ExpectStopAt("Инициализация локализации", 1);
 }
 
 TEST_F(BookStart, AFailedDownloadIsRetriedAndAFailedRequestLeavesTheStory) {

@@ -59,8 +59,9 @@ TEST_F(DialogSystemTest, TheHintComesWhenIdleButNotAtAChoiceAndThenNothingIsDraw
     driver.Wait(1);
     EXPECT_FALSE(driver.Draw());
 
-    TapNow();
+    Tap("story_next");
     driver.Wait(10);
+    EXPECT_TRUE(Shows("which"));
     EXPECT_FALSE(Shows(Hint));
 }
 
