@@ -6,6 +6,8 @@
 #include "Platform/Runtime/Application.h"
 #include "Platform/Storage/Files.h"
 
+#include <QFile>
+
 namespace Fablekit {
 namespace {
 
@@ -14,6 +16,13 @@ constexpr size_t HashLength = 32;
 /// Named by a digest, so that no name from a server can lead out of the cache.
 std::string CacheFolder(const std::string& name) {
     return Files::Combine(Application::DataFolder(), "bundles/" + Crypto::Md5Hex(name));
+}
+
+/// Empty when the file cannot be read. It is mapped, since copying a large bundle takes longer than hashing it.
+std::string HashOfFile(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    const uchar* bytes = file.open(QIODevice::ReadOnly) ? file.map(0, file.size()) : nullptr;
+    return bytes ? Crypto::Md5Hex({reinterpret_cast<const char*>(bytes), static_cast<size_t>(file.size())}) : "";
 }
 
 } // namespace
@@ -52,7 +61,7 @@ bool BundleDownload::IsDone() {
 
 bool BundleDownload::OpenCached() {
     try {
-        if (Files::FileExists(_path) && Crypto::Md5Hex(Files::Read(_path)) == _hash)
+        if (HashOfFile(_path) == _hash)
             _bundle = AssetBundle::Open(_path);
     } catch (const std::exception& error) {
         Log::Warning(error.what());

@@ -24,6 +24,13 @@ void Recolour(QImage& image, const QColor& tint, bool grey) {
     });
 }
 
+/// A part of the whole picture, of which `image` may lack the clear margins.
+QImage Part(const QImage& image, const QRect& part) {
+    QImage copy = image.copy(part.translated(-image.offset()));
+    copy.setOffset({});
+    return copy;
+}
+
 } // namespace
 
 PictureItem::PictureItem() { connect(this, &PictureItem::sourceChanged, this, &PictureItem::LoadSource); }
@@ -69,12 +76,14 @@ QRectF PictureItem::PaintedRect() const {
 QImage PictureItem::Decoded(QSize pixels) const {
     const QSize whole = _fill == Crop ? _nativeSize.scaled(pixels, Qt::KeepAspectRatioByExpanding) : pixels;
     QImage image = SpriteDecoder::Decode(_sprite, _blurred ? BlurSize : whole);
-    if (_blurred && !image.isNull())
-        image = image.scaled(whole, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const QSize spare = whole - pixels;
-    if (spare.isNull() || image.isNull())
+    if (image.isNull())
         return image;
-    return image.copy({QPoint(qRound(spare.width() * _alignX), qRound(spare.height() * _alignY)), pixels});
+    if (_blurred)
+        image = Part(image, {{}, BlurSize}).scaled(whole, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QSize spare = whole - pixels;
+    if (spare.isNull())
+        return image;
+    return Part(image, {QPoint(qRound(spare.width() * _alignX), qRound(spare.height() * _alignY)), pixels});
 }
 
 QImage PictureItem::Paint(QSize pixels) {
@@ -87,7 +96,7 @@ QImage PictureItem::Paint(QSize pixels) {
     QPainter painter(&rounded);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(image);
+    painter.setBrush(Part(image, {{}, pixels}));
     painter.drawRoundedRect(rounded.rect(), _radius * Stage::Density(), _radius * Stage::Density());
     return rounded;
 }

@@ -12,6 +12,9 @@ namespace Fablekit {
 namespace {
 
 constexpr int LargestSide = 8192;
+/// A list that scrolls brings a whole row into view at once, so what is near is painted ahead, a little each frame.
+constexpr qreal AheadReach = 0.5;
+constexpr int AheadPerFrame = 2;
 
 std::unordered_set<RasterItem*> all;
 std::unordered_set<RasterItem*> outOfView;
@@ -35,8 +38,11 @@ void RasterItem::RepaintAll() {
 }
 
 void RasterItem::PaintWhatCameIntoView() {
-    std::erase_if(outOfView, [](RasterItem* item) {
-        const bool due = !item->window() || !item->isVisible() || item->IsInView();
+    int ahead = 0;
+    std::erase_if(outOfView, [&](RasterItem* item) {
+        const bool gone = !item->window() || !item->isVisible();
+        item->_paintsAhead = !gone && item->IsInView(AheadReach) && (item->IsInView() || ++ahead <= AheadPerFrame);
+        const bool due = gone || item->_paintsAhead;
         if (due)
             item->update();
         return due;
@@ -55,8 +61,9 @@ QImage RasterItem::Blank(QSize pixels) {
     return image;
 }
 
-bool RasterItem::IsInView() const {
-    const QRectF view(QPointF(), window()->size());
+bool RasterItem::IsInView(qreal reach) const {
+    const QSizeF size = window()->size();
+    const QRectF view(QPointF(size.width(), size.height()) * -reach, size * (1 + 2 * reach));
     return mapRectToScene(PaintedRect()).intersects(view);
 }
 
@@ -81,7 +88,7 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     const QSize pixels = (rect.size() * density).toSize().boundedTo({LargestSide, LargestSide});
     if (!_drawn || !isVisible() || pixels.isEmpty())
         return nullptr;
-    if (!IsInView()) {
+    if (!std::exchange(_paintsAhead, false) && !IsInView()) {
         outOfView.insert(this);
         return nullptr;
     }
@@ -100,7 +107,7 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     node->setOwnsTexture(true);
     node->setFiltering(QSGTexture::Linear);
     node->setSourceRect(QRectF(image.rect()));
-    node->setRect(QRectF(rect.topLeft(), QSizeF(image.size()) / density));
+    node->setRect(QRectF(rect.topLeft() + QPointF(image.offset()) / density, QSizeF(image.size()) / density));
     return node;
 }
 

@@ -7,7 +7,7 @@
 namespace Fablekit {
 
 /// An item that paints itself into a picture of exactly the window's resolution, which the renderer then only copies.
-/// It paints when it is first in view, and again only when its look or size changes.
+/// It paints when it first comes near the view, and again only when its look or size changes.
 class RasterItem : public Fablekit::NodeItem {
     Q_OBJECT
     QML_ANONYMOUS
@@ -46,9 +46,11 @@ protected:
     QColor _color = Qt::white;
 
 private:
-    bool IsInView() const;
+    /// Within this many window sizes of the view.
+    bool IsInView(qreal reach = 0) const;
 
     bool _stale = true;
+    bool _paintsAhead = false;
 };
 
 } // namespace Fablekit

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <span>
+
 namespace Fablekit::SpriteDecoder {
 namespace {
 
@@ -41,14 +43,51 @@ struct Bitmap {
     QImageReader reader;
 };
 
-QImage Render(const Sprite& sprite, QSize pixels) {
-    if (!IsDrawing(sprite)) {
-        QImage image = Bitmap(sprite).reader.read();
-        if (image.isNull())
-            return {};
-        image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-        return image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+/// The box around the pixels of a 32-bit image that are not wholly clear.
+QRect InkedRect(const QImage& image) {
+    const auto shows = [](QRgb pixel) { return qAlpha(pixel) > 0; };
+    QRect inked;
+    for (int y = 0; y < image.height(); ++y) {
+        const std::span row(reinterpret_cast<const QRgb*>(image.constScanLine(y)), image.width());
+        const auto first = std::ranges::find_if(row, shows);
+        if (first == row.end())
+            continue;
+        const auto end = std::find_if(row.rbegin(), row.rend(), shows).base();
+        inked |= QRect(first - row.begin(), y, end - first, 1);
     }
+    return inked;
+}
+
+/// A character's layer is mostly clear. Without its margins it is quicker to scale and to draw, and many more fit
+/// into the cache.
+QImage ScaleInkedPart(QImage image, QSize pixels) {
+    image.convertTo(QImage::Format_ARGB32);
+    const auto toPixels =
+        QTransform::fromScale(qreal(pixels.width()) / image.width(), qreal(pixels.height()) / image.height());
+    const QRect shown =
+        toPixels.mapRect(QRectF(InkedRect(image))).toAlignedRect().adjusted(-1, -1, 1, 1) & QRect({}, pixels);
+    QImage part = image.copy(toPixels.inverted().mapRect(QRectF(shown)).toAlignedRect() & image.rect());
+    part.convertTo(QImage::Format_ARGB32_Premultiplied);
+    part = part.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    part.setOffset(shown.topLeft());
+    return part;
+}
+
+QImage RenderBitmap(const Sprite& sprite, QSize pixels) {
+    Bitmap bitmap(sprite);
+    // A JPEG can be decoded straight to a fraction of its size.
+    if (bitmap.reader.format() != "png")
+        bitmap.reader.setScaledSize(pixels);
+    QImage image = bitmap.reader.read();
+    if (image.hasAlphaChannel())
+        return ScaleInkedPart(std::move(image), pixels);
+    image.convertTo(QImage::Format_RGB32);
+    return image.isNull() ? image : image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage Render(const Sprite& sprite, QSize pixels) {
+    if (!IsDrawing(sprite))
+        return RenderBitmap(sprite, pixels);
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);

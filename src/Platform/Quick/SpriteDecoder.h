@@ -9,6 +9,7 @@ namespace Fablekit::SpriteDecoder {
 
 /// Empty for a sprite that cannot be decoded.
 QSize NativeSize(const Sprite& sprite);
+/// Clear margins may be left out; the image's `offset` then tells where in `pixels` it lies.
 QImage Decode(const Sprite& sprite, QSize pixels);
 void ClearCache();
 

@@ -17,6 +17,7 @@
 #include <QQuickWindow>
 #include <QResource>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <QTimer>
 
 extern "C" const uchar _binary_resources_rcc_start[];
@@ -73,6 +74,8 @@ Session::Session(const RuntimeSettings& settings, bool offscreen) : _programName
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     _arguments[0] = _programName.data();
     _qt = std::make_unique<QGuiApplication>(_argumentCount, _arguments);
+    // Qt shares each large fill among this pool's threads. At a phone's size, waking many costs more than the fill.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     Stage::Open(QSize(settings.Width, settings.Height), offscreen);
 }
 

@@ -48,6 +48,7 @@ void Driver::RunFrame() {
     if (!World::IsPaused())
         World::RunFrame(FrameLength);
     Stage::Polish();
+    Invoke(AfterFrame);
 }
 
 void Driver::Wait(double seconds) {

@@ -39,6 +39,8 @@ public:
     double RequestGrace = 1;
     /// May tell how many requests the server is keeping back on purpose; those are not waited for.
     std::function<int()> HeldRequests;
+    /// Told of every frame, also those inside a tap or a drag.
+    Action AfterFrame;
 
     void RunFrame();
     void Wait(double seconds);

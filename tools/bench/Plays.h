@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Platform/Base/JsonNode.h"
+
+namespace Fablekit {
+
+/// Runs the whole app in this process through one named play, and answers its figures by name, each as
+/// {"value", "budget"}. One without a budget is only for information.
+JsonNode RunPlay(const std::string& name, const std::string& serverUrl, const std::string& dataFolder);
+
+} // namespace Fablekit
