@@ -2,7 +2,9 @@
 
 #include "App/Launch.h"
 #include "Platform/Base/Strings.h"
+#include "VemraSDK/Books/LibraryManager.h"
 #include "VemraSDK/Player/PlayerManager.h"
+#include "VemraSDK/UI/DialogSystem/DialogSystem.h"
 #include "drive/StoryReader.h"
 
 #include <algorithm>
@@ -20,7 +22,27 @@ constexpr const char* Help = R"(
 Reads the first chapter as a new player, prints its lines, and puts screenshots into "screenshots" in the data folder.
 )";
 
-/// Prints what each page adds to the one before it, and keeps a picture of some.
+/// "Speaker: line" with any answers below it, or what a card says. Empty while a line is still on its way.
+std::string Describe(const Driver::Screen& screen) {
+    std::vector<std::string> texts = screen.Texts;
+    std::erase_if(texts, [&](const std::string& text) {
+        return Strings::ParseInt(text) || text == LibraryManager::Instance()->MakeHeaderForCurrentBook() ||
+               std::ranges::count(screen.Controls, text, &Driver::Control::Text) > 0;
+    });
+    std::string answers;
+    for (const Driver::Control& control : screen.Controls)
+        if (control.Name.starts_with("option_"))
+            answers += "\n    > " + control.Text;
+
+    const auto offers = [&](const char* control) { return StoryReader::ControlShows(control)(screen); };
+    const bool isLine = !answers.empty() || (offers("story_tap") && !offers("audio_close"));
+    if (!isLine)
+        return texts.empty() ? "" : "[" + Strings::Join(texts, " · ") + "]";
+    const bool isWhole = texts.size() == 2 && DialogSystem::Instance()->IsUiAnimationComplete();
+    return isWhole ? texts[1] + ": " + texts[0] + answers : "";
+}
+
+/// Prints each page once, and keeps a picture of some.
 class Transcript {
 public:
     Transcript(Driver& driver, std::string folder) : _driver(driver), _folder(std::move(folder)) {
@@ -28,12 +50,10 @@ public:
     }
 
     void Add(const Driver::Screen& screen) {
-        std::vector<std::string> fresh = screen.Texts;
-        std::erase_if(fresh, [&](const std::string& text) { return std::ranges::count(_shown, text) > 0; });
-        _shown = screen.Texts;
-        if (fresh.empty())
+        const std::string page = Describe(screen);
+        if (page.empty() || std::exchange(_lastPage, page) == page)
             return;
-        std::cout << Strings::Join(fresh, " | ") << std::endl;
+        std::cout << page << std::endl;
         if (_pages++ % PagesPerShot == 0)
             Shoot(Format("page-{0}{1}", _pages < 10 ? "0" : "", _pages));
     }
@@ -43,7 +63,7 @@ public:
 private:
     Driver& _driver;
     std::string _folder;
-    std::vector<std::string> _shown;
+    std::string _lastPage;
     int _pages = 0;
 };
 
@@ -59,7 +79,6 @@ int Read(const LaunchOptions& options) {
     reader.AwaitStory();
     reader.ReadUntil([](const auto&) { return !PlayerManager::Instance()->Player()->FinishedChapters.empty(); });
     reader.Wait(ChapterEndAppears);
-    transcript.Add(reader.Look());
     transcript.Shoot("the-end");
     std::cout << "\nThe screenshots are in " << folder << '\n';
     return 0;
