@@ -21,7 +21,7 @@ constexpr Fault Faults[] = {
     {"Dropped", 1, [](TestServer& server) { server.Drop(""); }},
     {"Http500", 5, [](TestServer& server) { server.Replace("", 500, "Internal Server Error"); }},
     {"NotJson", 9, [](TestServer& server) { server.Replace("", 200, "<html>Sign in to this network</html>"); }},
-    {"Maintenance", 13, [](TestServer& server) { server.ReplaceStatus("", 2); }},
+    {"Maintenance", 2, [](TestServer& server) { server.ReplaceStatus("", 2); }},
     {"ReplyLost", 17, [](TestServer& server) { server.Drop("", When::AfterActing); }},
 };
 

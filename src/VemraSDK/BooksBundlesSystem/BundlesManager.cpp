@@ -196,6 +196,9 @@ void BundlesManager::ReadDeviceCopy() {
         throw RequestFailure{BundlesError::LoadBundles_BundleListJsonNullOrEmpty};
     }
     BundlesListJsonWorker::Deserialize(_bundlesList, JsonNode::Parse(text));
+    // Some other JSON, such as a proxy's notice, would otherwise pass for the list until the next content version.
+    if (_bundlesList.BooksList.Bundle.empty() && _bundlesList.GameConfig.Bundle.empty())
+        throw FormatError("The bundle list names neither the catalogue nor the configuration");
     _isDeviceCopyBroken = false;
 }
 
