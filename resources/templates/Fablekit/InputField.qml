@@ -11,6 +11,8 @@ Panel {
     property alias maximumLength: input.maximumLength
     signal accepted
 
+    function takeKeyboard() { input.forceActiveFocus() }
+
     implicitWidth: 720
     implicitHeight: 128
     radius: 28
@@ -37,5 +39,7 @@ Panel {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         onAccepted: field.accepted()
+        // A hidden field would keep the keyboard, and its cursor would go on blinking.
+        onVisibleChanged: if (!visible) focus = false
     }
 }

@@ -11,6 +11,7 @@ Behaviour {
     anchors.fill: parent
     opacity: 0
     visible: opacity > 0
+    onVisibleChanged: if (visible) field.takeKeyboard()
 
     Backdrop { color: "#7012081c" }
     Card {

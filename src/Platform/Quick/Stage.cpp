@@ -44,11 +44,14 @@ struct PointerState {
 
 class PointerWatcher final : public QObject {
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* window, QEvent* event) override {
         const bool down = event->type() == QEvent::MouseButtonPress;
         const bool up = event->type() == QEvent::MouseButtonRelease;
         if (down || up || event->type() == QEvent::MouseMove)
             pointer.position = static_cast<QMouseEvent*>(event)->position();
+        // Without a window manager nothing else would give the window the keyboard.
+        if (down && event->spontaneous() && !static_cast<QWindow*>(window)->isActive())
+            static_cast<QWindow*>(window)->requestActivate();
         pointer.wentDown |= down;
         pointer.wentUp |= up;
         pointer.hasSelection &= !down;
