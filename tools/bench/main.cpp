@@ -19,7 +19,7 @@ constexpr const char* Usage = R"(Usage: fablekit-bench [--benchmark_filter=REGEX
        fablekit-bench --play NAME SERVER_URL DATA_DIR
 
 Plays the whole app offscreen at 540x960, and times the reading of large files. The app's figures are processor time,
-and frame figures count only the frames that changed the picture. A figure over its budget is marked MISSED, and the
+and frame figures count only the frames that changed the picture. One that is over its budget is marked MISSED, and the
 status is then 1.
 
 --play runs one App/NAME in this process, for a profiler. All but Reading and Replaying need the data folder that
