@@ -8,24 +8,24 @@
 namespace Fablekit {
 namespace {
 
-/// One picture of 400 by 400, clear but for a red square from (200, 100) to (300, 200).
-class MostlyClearStore final : public AssetStore {
+class OnePicture final : public AssetStore {
 public:
-    const std::string& Id() const override { return _entries.front(); }
-    const std::vector<std::string>& Entries() const override { return _entries; }
-
-    std::string Read(const std::string&) const override {
-        QImage image(400, 400, QImage::Format_ARGB32);
-        image.fill(Qt::transparent);
-        QPainter(&image).fillRect(200, 100, 100, 100, Qt::red);
+    explicit OnePicture(const QImage& image) {
         QBuffer encoded;
         image.save(&encoded, "PNG");
-        return encoded.data().toStdString();
+        _bytes = encoded.data().toStdString();
     }
 
+    const std::string& Id() const override { return _entries.front(); }
+    const std::vector<std::string>& Entries() const override { return _entries; }
+    std::string Read(const std::string&) const override { return _bytes; }
+
 private:
-    std::vector<std::string> _entries{"layer.png"};
+    std::string _bytes;
+    std::vector<std::string> _entries{"picture.png"};
 };
+
+Sprite SpriteOf(const QImage& image) { return {std::make_shared<OnePicture>(image), "picture.png"}; }
 
 using Pictures = RuntimeTest;
 
@@ -39,7 +39,10 @@ TEST_F(Pictures, WhatIsInkedKeepsItsPlaceWhenClearMarginsAreLeftOut) {
         {"width: 400; height: 800; fill: Picture.Crop", {100, 100, 100, 100}},
         {"width: 400; height: 800; fill: Picture.Stretch", {100, 100, 50, 100}},
     };
-    const Sprite sprite(std::make_shared<MostlyClearStore>(), "layer.png");
+    QImage layer(400, 400, QImage::Format_ARGB32);
+    layer.fill(Qt::transparent);
+    QPainter(&layer).fillRect(200, 100, 100, 100, Qt::red);
+    const Sprite sprite = SpriteOf(layer);
     for (const auto& [properties, expected] : cases) {
         const SceneObject picture = Make("Picture { " + properties + " }");
         picture.As<Image>().SetSprite(sprite);
@@ -53,6 +56,21 @@ TEST_F(Pictures, WhatIsInkedKeepsItsPlaceWhenClearMarginsAreLeftOut) {
         EXPECT_EQ(red, expected) << properties;
         picture.SetActive(false);
     }
+}
+
+TEST_F(Pictures, ASliverCoversItsBoxWithoutBeingScaledToGigabytes) {
+    QImage sliver(1, 100'000, QImage::Format_RGB32);
+    sliver.fill(Qt::red);
+    Make("Picture { width: 1080; height: 1920; fill: Picture.Crop }").As<Image>().SetSprite(SpriteOf(sliver));
+    driver.Shot(temp / "shot.png");
+    EXPECT_EQ(QImage(QString::fromStdString(temp / "shot.png")).pixelColor(270, 480), Qt::red);
+}
+
+TEST_F(Pictures, AHugeOneIsRefusedBeforeItIsDecoded) {
+    QImage huge(8000, 8000, QImage::Format_Mono);
+    huge.fill(0);
+    EXPECT_EQ(SpriteOf(huge).Size(), Vector2());
+    EXPECT_TRUE(Logged("cannot be decoded"));
 }
 
 } // namespace

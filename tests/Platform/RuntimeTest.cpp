@@ -153,6 +153,21 @@ TEST_F(Runtime, ACanvasThatIsOffRunsOnButIsNeitherDrawnNorTouched) {
     Tap("below");
 }
 
+TEST_F(Runtime, APressIsLetGoWithoutAClickWhenItsCanvasGoesOff) {
+    const auto canvas = Make("CanvasLayer { order: 1; Button { objectName: 'held' } }").As<Canvas>();
+    const auto button = canvas.Children().at(0).As<Button>();
+    button.AddListener([] { trace.push_back("click"); });
+    button.OnPointerUp([] { trace.push_back("up"); });
+    driver.Press(100, 30);
+    ASSERT_TRUE(button.Flag("pressed"));
+    canvas.SetEnabled(false);
+    driver.Release(100, 30);
+    canvas.SetEnabled(true);
+    EXPECT_FALSE(button.Flag("pressed"));
+    Tap("held");
+    EXPECT_THAT(trace, ElementsAre("up", "up", "click"));
+}
+
 TEST_F(Runtime, AnimatorsShowAStateAtOnceFireItsCuesAndFollowOn) {
     const Ref<Probe> probe = MakeProbe(R"(
         initial: 'idle'
@@ -207,10 +222,35 @@ TEST_F(Runtime, SequencesJoinWaitCompleteAndDieWithTheirOwner) {
     EXPECT_THAT(trace, ElementsAre("faded", "kill", "faded", "complete", "kill"));
 }
 
+TEST_F(Runtime, ATweenThatThrowsEndsAndASequenceMayHoldAnEndlessOne) {
+    const SceneObject box = Make("Node {}");
+    const Tween broken = Tweens::Value(box, 0, 1, 0.5f, [](float) { throw std::runtime_error("broken"); });
+    Sequence(box).AppendInterval(0.5f).Append(
+        Tweens::MoveX(box, 100, 1).SetEase(Ease::Linear).SetLoops(Tween::Forever));
+    driver.Wait(1.75);
+    EXPECT_FALSE(broken.IsActive());
+    EXPECT_EQ(TakeFaults().size(), 1u);
+    EXPECT_NEAR(box.AnchoredPosition().x, 25, 0.1);
+}
+
+TEST_F(Runtime, ALabelLaysOutOnlyTheStartOfAnEndlessText) {
+    const auto label = Make("Label { width: 900; height: 400; minimumSize: 30 }").As<Text>();
+    for (const char* piece : {"word ", "w", "\n", "<b>w", "<b></i>w", "😀"}) {
+        std::string text = "!";
+        while (text.size() < 1'000'000)
+            text += piece;
+        label.SetText(text);
+        driver.Draw();
+        EXPECT_THAT(label.Measure(text).Characters, AllOf(Gt(1'000), Lt(100'000))) << piece;
+    }
+}
+
 TEST_F(Runtime, LabelsHonourOnlyTheirOwnTagsAndMeasureWhatFits) {
     const auto label = Make("Label { width: 400; height: 110; minimumSize: 30 }").As<Text>();
-    label.SetText("<b>a</b> <img> " + Text::Escape("<i>b"));
-    EXPECT_THAT(driver.Look().Texts, ElementsAre("a <img> <i>b"));
+    label.SetText("<b><b>a</b></b></b> <img> " + Text::Escape("<i>b"));
+    EXPECT_THAT(driver.Look().Texts, ElementsAre("a</b> <img> <i>b"));
+    EXPECT_GT(label.Measure("<size=200><size=20>a</size>wwww").LineCount, 1);
+    EXPECT_EQ(label.Measure("<size=200><size=20>wwww</size></size>a").LineCount, 1);
     EXPECT_EQ(label.Measure("one\ntwo").BestFitSize, 40);
     EXPECT_LT(label.Measure("one\ntwo\nthree").BestFitSize, 40);
     const Text::Metrics cut = label.Measure("<b>раз</b>\nдва\nтри\nчетыре");

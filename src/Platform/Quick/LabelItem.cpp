@@ -11,6 +11,8 @@ namespace {
 constexpr int DefaultSize = 40;
 constexpr int ShrinkStep = 2;
 constexpr qreal Unbounded = 1e6;
+/// Many screens full. Laying out all of a longer text would stall the app.
+constexpr qsizetype LongestText = 20'000;
 /// Room for accents, italics and the shadow.
 constexpr qreal Margin = 12;
 
@@ -22,8 +24,9 @@ LabelItem::LabelItem() {
 }
 
 LabelItem::Setting LabelItem::SetAtSize(const QString& markup, int fontSize, bool wraps) const {
-    const RichText text = markup.contains('<') ? RichText::Parse(markup)
-                                               : RichText{QString(markup).replace('\n', QChar::LineSeparator), {}};
+    QString start = markup.left(LongestText);
+    const RichText text =
+        start.contains('<') ? RichText::Parse(start) : RichText{start.replace('\n', QChar::LineSeparator), {}};
     QFont font = _font;
     font.setPixelSize(fontSize);
     font.setHintingPreference(QFont::PreferNoHinting);

@@ -7,6 +7,7 @@
 namespace Fablekit {
 
 /// `Label`: rich text. It wraps when it has a width, and ends in "…" when its height or `maxLines` cannot hold it.
+/// Of a text of very many screens it takes only the start.
 class LabelItem : public Fablekit::RasterItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(Label)

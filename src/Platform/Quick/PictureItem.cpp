@@ -74,7 +74,9 @@ QRectF PictureItem::PaintedRect() const {
 }
 
 QImage PictureItem::Decoded(QSize pixels) const {
-    const QSize whole = _fill == Crop ? _nativeSize.scaled(pixels, Qt::KeepAspectRatioByExpanding) : pixels;
+    // A sliver of a picture is squeezed, as covering the box in its own shape would take gigabytes.
+    const QSize covering = _nativeSize.scaled(pixels, Qt::KeepAspectRatioByExpanding);
+    const QSize whole = _fill == Crop ? covering.boundedTo(LargestPicture).expandedTo(pixels) : pixels;
     QImage image = SpriteDecoder::Decode(_sprite, _blurred ? BlurSize : whole);
     if (image.isNull())
         return image;

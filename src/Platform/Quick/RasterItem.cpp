@@ -11,7 +11,6 @@
 namespace Fablekit {
 namespace {
 
-constexpr int LargestSide = 8192;
 /// A list that scrolls brings a whole row into view at once, so what is near is painted ahead, a little each frame.
 constexpr qreal AheadReach = 0.5;
 constexpr int AheadPerFrame = 2;
@@ -85,7 +84,7 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     delete old;
     const QRectF rect = PaintedRect();
     const qreal density = Stage::Density();
-    const QSize pixels = (rect.size() * density).toSize().boundedTo({LargestSide, LargestSide});
+    const QSize pixels = (rect.size() * density).toSize().boundedTo(LargestPicture);
     if (!_drawn || !isVisible() || pixels.isEmpty())
         return nullptr;
     if (!std::exchange(_paintsAhead, false) && !IsInView()) {

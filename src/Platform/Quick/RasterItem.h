@@ -29,6 +29,8 @@ signals:
     void lookChanged();
 
 protected:
+    static constexpr QSize LargestPicture{8192, 8192};
+
     /// The part of the item that it paints; it may reach outside.
     virtual QRectF PaintedRect() const { return boundingRect(); }
     virtual QImage Paint(QSize pixels) = 0;

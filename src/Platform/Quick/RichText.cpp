@@ -31,13 +31,15 @@ RichText RichText::Parse(const QString& markup) {
     static const QRegularExpression tags(R"re(<(/?)(b|i|color|size)(?:="?([^<>"]*)"?)?>)re",
                                          QRegularExpression::CaseInsensitiveOption);
     RichText text;
-    QList<std::pair<QString, QTextCharFormat>> open;
+    // By tag, the innermost last.
+    QMap<QString, QList<QTextCharFormat>> open;
     const auto append = [&](QString piece) {
         piece.remove(QChar(Escape)).remove('\r').replace('\n', QChar::LineSeparator);
         QTextCharFormat merged;
-        for (const auto& tag : open)
-            merged.merge(tag.second);
-        if (!open.isEmpty())
+        for (const auto& formats : std::as_const(open))
+            if (!formats.isEmpty())
+                merged.merge(formats.last());
+        if (merged.propertyCount() > 0 && !piece.isEmpty())
             text.formats.append({static_cast<int>(text.plain.size()), static_cast<int>(piece.size()), merged});
         text.plain += piece;
     };
@@ -47,16 +49,14 @@ RichText RichText::Parse(const QString& markup) {
         const QString name = match.captured(2).toLower();
         const bool closes = match.capturedLength(1) > 0;
         const auto format = FormatOf(name, match.captured(3));
-        const auto opener =
-            std::find_if(open.rbegin(), open.rend(), [&](const auto& tag) { return tag.first == name; });
-        if (closes ? opener == open.rend() : !format)
+        if (closes ? open[name].isEmpty() : !format)
             continue;
         append(markup.mid(done, match.capturedStart() - done));
         done = match.capturedEnd();
         if (closes)
-            open.erase(std::next(opener).base());
+            open[name].removeLast();
         else
-            open.append({name, *format});
+            open[name].append(*format);
     }
     append(markup.mid(done));
     return text;

@@ -14,6 +14,8 @@
 namespace Fablekit::SpriteDecoder {
 namespace {
 
+/// A small file may claim a size whose decoding would take all the memory there is.
+constexpr qint64 MostPixels = 32 << 20;
 constexpr qsizetype CacheBytes = 10 << 20;
 
 QCache<QString, QImage> recent(CacheBytes);
@@ -102,9 +104,10 @@ QSize NativeSize(const Sprite& sprite) {
     if (!nativeSizes.contains(key)) {
         const QSize size =
             IsDrawing(sprite) ? QSvgRenderer(BytesOf(sprite)).defaultSize() : Bitmap(sprite).reader.size();
-        if (size.isEmpty())
+        const bool usable = !size.isEmpty() && qint64{size.width()} * size.height() <= MostPixels;
+        if (!usable)
             Log::Error("The picture " + sprite.Entry() + " cannot be decoded");
-        nativeSizes.insert(key, size.expandedTo({0, 0}));
+        nativeSizes.insert(key, usable ? size : QSize(0, 0));
     }
     return nativeSizes.value(key);
 }

@@ -21,7 +21,9 @@ void TapItem::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TapItem::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = _pressed && _interactable && contains(event->position());
+    // The release still arrives when the canvas went off under the finger.
+    const bool reachable = window() && isVisible() && isEnabled();
+    const bool click = _pressed && _interactable && reachable && contains(event->position());
     mouseUngrabEvent();
     if (click)
         emit clicked();

@@ -103,8 +103,11 @@ void Seek(TweenState& tween, double time) {
         Rewind(tween);
         tween.loop = loop;
     }
+    // A sequence that holds an endless tween has no finite duration to multiply.
+    if (loop > 0)
+        time -= loop * tween.duration;
     if (!tween.killed)
-        Show(tween, over ? tween.duration : time - loop * tween.duration);
+        Show(tween, over ? tween.duration : time);
     if (over && !tween.killed && !std::exchange(tween.finished, true))
         Call(tween, tween.onComplete);
 }
@@ -317,8 +320,12 @@ void AdvanceAll(double seconds) {
         if (tween->nested)
             continue;
         tween->elapsed += seconds;
-        Log::CatchFaults([&] { Seek(*tween, tween->elapsed); });
-        if (tween->finished || !tween->target)
+        bool threw = true;
+        Log::CatchFaults([&] {
+            Seek(*tween, tween->elapsed);
+            threw = false;
+        });
+        if (threw || tween->finished || !tween->target)
             End(*tween);
     }
     std::erase_if(playing, [](const auto& tween) { return tween->killed || tween->nested; });
