@@ -66,7 +66,7 @@ void ExpectWayOn(Sitting& app) {
     const Driver::Screen start = app.Look();
     if (Sitting::FindWay(start, {"message_button"}))
         return;
-    const bool isStory = Sitting::FindWay(start, {"story_tap", "option_0"});
+    const bool isStory = Sitting::FindWay(start, {"story_tap", "option_0", "story_back", "story_show_buttons"});
     const auto hasChanged = [&](const auto& screen) { return Gist(screen, !isStory) != Gist(start, !isStory); };
     if (isStory)
         return app.Pursue("the next line", hasChanged, Sitting::Onward, Patience);
