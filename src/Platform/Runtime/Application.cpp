@@ -137,7 +137,6 @@ std::string Application::SystemLanguage() {
 }
 
 void Application::SetTargetFrameRate(int framesPerSecond) { frameRate = std::max(framesPerSecond, 1); }
-int Application::TargetFrameRate() { return frameRate; }
 void Application::SetScreenNeverSleeps() { Log::Info("The screen is asked to stay awake"); }
 void Application::ReleaseUnusedAssets() { SpriteDecoder::ClearCache(); }
 

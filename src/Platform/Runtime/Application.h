@@ -43,7 +43,6 @@ void SetPlatform(RuntimePlatform platform);
 std::string SystemLanguage();
 
 void SetTargetFrameRate(int framesPerSecond);
-int TargetFrameRate();
 /// A desktop has no such switch, so the wish is only logged.
 void SetScreenNeverSleeps();
 /// Drops the decoded pictures that nothing shows.
