@@ -100,7 +100,8 @@ public:
     void ResetLastChapter(std::string bookId, Action onSuccess, Action onFailure, Action onClearBook);
     void ResetBook(std::string id, Action onSuccess, Action onFailure);
 
-    // Purchases with crystals. The caller deducts the price, on `Success` only.
+    // Purchases with crystals. The caller deducts the price, on `Success` only. When the server answers that the item
+    // is owned already, the balances are read again.
 
     void UnlockOption(const std::string& id, UnlockAction rewardHandler);
     void UnlockHair(const std::string& id, UnlockAction rewardHandler);

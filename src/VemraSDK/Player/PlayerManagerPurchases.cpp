@@ -105,6 +105,9 @@ void PlayerManager::Buy(const ItemKind& kind, const std::string& id, int cost, U
     const auto onReply = [=, this](ClientResult result, const JsonNode&) {
         const UnlockStatus status = RecordPurchase(kind, id, cost, result);
         RequestOverlay::Hide();
+        // It was paid for earlier, perhaps by a request whose reply was lost: only the server knows the balance.
+        if (status == UnlockStatus::Already)
+            CheckCurrency();
         Invoke(rewardHandler, status);
         if (status == UnlockStatus::Success && kind.WasBought)
             (this->*kind.WasBought)();

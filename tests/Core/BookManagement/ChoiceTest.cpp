@@ -44,6 +44,20 @@ TEST_F(Choices, ARefusedAnswerCostsNothingAndCanBeTappedAgain) {
     EXPECT_EQ(Crystals(), 5);
 }
 
+TEST_F(Choices, AnAnswerChargedForWhoseReplyWasLostTakesTheServersBalance) {
+    PlayPaidChoice(25);
+    server.Edit("buy/option", [](JsonNode result) { result.Set("result", 99); });
+    reader.Tap("option_0");
+    TapScene();
+    ASSERT_EQ(server.Player()["crystals"].AsInt(), 5);
+    ASSERT_EQ(Crystals(), 25);
+
+    reader.Tap("option_0");
+    AwaitText("Bought");
+    driver.Wait(1);
+    EXPECT_EQ(Crystals(), 5);
+}
+
 TEST_F(Choices, ShortOfCrystalsNothingIsSentAndTheChoiceStays) {
     PlayPaidChoice(19);
     reader.Tap("option_0");

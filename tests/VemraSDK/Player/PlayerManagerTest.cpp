@@ -117,15 +117,15 @@ TEST_F(PlayerManagerTest, APhotoIsDiscoveredThenBoughtOnce) {
         EXPECT_EQ(Outcome(), expected);
         EXPECT_EQ(Keeper().GetPhotoStatus("photo_edda"), MediaStatus::discovered);
     }
-    for (const char* expected : {"Success bought", "Already"}) {
+    const int charged = crystals - LibraryManager::Instance()->GetPhotoCost(Book, "photo_edda");
+    for (const auto& [expected, balance] : {std::pair{"Success bought", crystals}, {"Already", charged}}) {
         Player().AvailablePhotos.clear();
         Keeper().UnlockPhoto(Book, "photo_edda", NoteStatus());
         EXPECT_EQ(Outcome(), expected);
         EXPECT_EQ(Keeper().GetPhotoStatus("photo_edda"), MediaStatus::open);
+        EXPECT_EQ(Player().Crystals, balance) << "deducting is the caller's part; the server's word is read again";
     }
-    EXPECT_EQ(Player().Crystals, crystals) << "deducting is the caller's part";
-    EXPECT_EQ(server.Player()["crystals"].AsInt(),
-              crystals - LibraryManager::Instance()->GetPhotoCost(Book, "photo_edda"));
+    EXPECT_EQ(server.Player()["crystals"].AsInt(), charged);
 }
 
 TEST_F(PlayerManagerTest, APurchaseWhoseReplyIsLostIsNotSentAgain) {

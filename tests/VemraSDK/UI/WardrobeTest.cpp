@@ -91,6 +91,22 @@ TEST_F(WardrobeTest, ARefusedOrLostPurchaseCanBeRepeatedWithExactlyThePrice) {
     EXPECT_TRUE(driver.Find("story_tap"));
 }
 
+TEST_F(WardrobeTest, AnOutfitChargedForWhoseReplyWasLostTakesTheServersBalance) {
+    StartWith(PeacoatPrice + 5);
+    Play({Line("first"), Chest("outfit_peacoat"), HeroLine("dressed")});
+    TapScene();
+    server.Edit(BuyOutfit, [](JsonNode result) { result.Set("result", 99); });
+    Press(Confirm);
+    ASSERT_EQ(server.Player()["crystals"].AsInt(), 5);
+    ASSERT_EQ(Crystals(), PeacoatPrice + 5);
+
+    Press(Confirm);
+    AwaitText("dressed");
+    driver.Wait(1);
+    EXPECT_EQ(Worn(), "outfit_peacoat");
+    EXPECT_EQ(Crystals(), 5);
+}
+
 TEST_F(WardrobeTest, TooFewCrystalsPauseTheSwipesUntilThePopupCloses) {
     StartWith(PeacoatPrice - 1);
     Play({Line("first"), Chest("outfit_peacoat")});

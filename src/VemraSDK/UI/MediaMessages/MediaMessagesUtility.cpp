@@ -22,12 +22,9 @@ void Buy(int cost, CurrencyAccrualType accrualType, Event<> PlayerManager::*wasB
             gui->PopupsWindow()->PopupNotEnoughGems(true);
         if (status == UnlockStatus::Success)
             players->IncrementCrystals(-cost, accrualType);
-        if (status == UnlockStatus::Already) {
-            // It was paid for earlier, perhaps by a request whose reply was lost: only the server knows the balance,
-            // and the badges have not heard of it.
-            players->CheckCurrency();
+        // The profile reads the balance again; the badges have not heard of the purchase.
+        if (status == UnlockStatus::Already)
             (players->*wasBought)();
-        }
         if (status == UnlockStatus::Success || status == UnlockStatus::Already)
             Invoke(onOwned);
     });
