@@ -1,6 +1,7 @@
 #include "Platform/Base/Strings.h"
 #include "Platform/Storage/Preferences.h"
 #include "Support/AppTest.h"
+#include "Support/Devices.h"
 #include "VemraSDK/Authorization/UserSocialData.h"
 #include "VemraSDK/Books/LibraryManager.h"
 #include "VemraSDK/UI/LibraryWindow/BookCell.h"
@@ -17,20 +18,8 @@
 #include "VemraSDK/Windows/PopupsWindowContainer.h"
 #include "VemraSDK/Windows/TrackingMessages.h"
 
-#include <cstdlib>
-
 namespace Fablekit {
 namespace {
-
-struct Device {
-    const char* Language;
-    int Width;
-    int Height;
-
-    friend void PrintTo(const Device& device, std::ostream* out) {
-        *out << device.Language << '_' << device.Width << 'x' << device.Height;
-    }
-};
 
 /// Opens each window of the library and the shell, and leaves it by its own controls. With FABLEKIT_SHOTS naming a
 /// folder, it leaves a picture of each there.
@@ -48,8 +37,7 @@ protected:
         driver.Wait(1.5);
         EXPECT_THAT(driver.Look().CutTexts, testing::IsEmpty()) << name;
         EXPECT_FALSE(Logged("Cannot find localization for key")) << name;
-        if (const char* folder = std::getenv("FABLEKIT_SHOTS"))
-            driver.Shot(Format("{0}/{1}_{2}.png", folder, testing::PrintToString(GetParam()), name));
+        KeepShot(driver, GetParam(), name);
         for (const std::string& control : controls)
             reader.Tap(control);
     }
@@ -170,10 +158,7 @@ TEST_P(ShellLookTest, TheCellsThatNoPageHoldsFit) {
     EXPECT_TRUE(Shows("14:5"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ShellLookTest,
-                         testing::Values(Device{"en", 540, 960}, Device{"ru", 540, 960}, Device{"en", 540, 1200},
-                                         Device{"ru", 540, 1200}, Device{"en", 768, 1024}, Device{"ru", 768, 1024}),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Screens, ShellLookTest, EveryDevice(), testing::PrintToStringParamName());
 
 } // namespace
 

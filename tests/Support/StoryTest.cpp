@@ -123,10 +123,12 @@ void StoryTest::Publish(const OrderedMap<Script::Tasks>& parts, const std::strin
         BundleFile bundle(bundles + Book);
         bundle.Write(FileName(chapter["scenario"]), scenario);
 
-        JsonNode texts = bundle.Read("localization_en");
-        AddTexts(scenario, texts);
-        texts.Set(bundle.Read(FileName(chapter["config"]))["default"]["hero_name"].Value(), DefaultName);
-        bundle.Write("localization_en", texts);
+        for (const char* table : {"localization_en", "localization_ru"}) {
+            JsonNode texts = bundle.Read(table);
+            AddTexts(scenario, texts);
+            texts.Set(bundle.Read(FileName(chapter["config"]))["default"]["hero_name"].Value(), DefaultName);
+            bundle.Write(table, texts);
+        }
 
         const JsonNode config = bundle.Read(FileName(chapter["book_config"]));
         JsonNode(config["backgrounds"]).Set(TestBackground, config["backgrounds"].Children().back());

@@ -29,6 +29,8 @@ public:
     static constexpr const char* DefaultName = "Robin";
 
 protected:
+    explicit StoryTest(int width = 540, int height = 960) : AppTest(width, height) {}
+
     /// Puts a new version of the content on the server. `bookConfig` adds to the sections of the book's own.
     void Publish(const OrderedMap<Script::Tasks>& parts, const std::string& bookConfig = "{}");
     /// Publishes one part and launches a new player into it.

@@ -40,9 +40,9 @@ CanvasLayer {
         Background { id: background; fade: fade }
         TapArea { objectName: "story_tap"; anchors.fill: parent; onClicked: scene.send("Click") }
 
-        CharacterDialog { id: otherHero; side: 1 }
-        CharacterDialog { id: hero; side: -1 }
-        LineDialog { id: narrator }
+        CharacterDialog { id: otherHero; side: 1; roomAbove: topGroup.height }
+        CharacterDialog { id: hero; side: -1; roomAbove: topGroup.height }
+        LineDialog { id: narrator; roomAbove: topGroup.height }
         NameInputDialog { id: nameInput }
         ItemDialog { id: item }
         PhotoDialog { id: photo; anchors.fill: parent }

@@ -12,14 +12,19 @@ Behaviour {
     property alias card: card
     // Where the speaker stands: -1 left, 1 right, 0 for a voice from nowhere.
     property int side: 0
-    // Kept free under the card, besides the currency bar's strip.
+    // Kept free under the card, besides the currency bar's strip, and over it for the story's header.
     property real roomBelow: 0
+    property real roomAbove: 0
     // From 0, away, to 1, in place.
     property real entry: 0
     property int lineCount: 0
     // From 0, a plain line, to 1, laid out as a choice.
     property real choosing: 0
-    readonly property real wholeTextHeight: lineCount * messageText.fontSize * messageText.lineHeight
+    readonly property real wholeTextHeight: lineCount * messageText.font.pixelSize * messageText.lineHeight
+    // The code's largest panel holds nine lines. The card never grows past it, nor up under the header; a text that
+    // still does not fit ends in "…".
+    readonly property real largestPanel: 635
+    readonly property real tallestCard: Math.min(largestPanel + 132, height - 190 - roomBelow - roomAbove - 44)
     readonly property bool narrated: side === 0
 
     anchors.fill: parent
@@ -31,8 +36,8 @@ Behaviour {
         anchors.horizontalCenter: parent.horizontalCenter
         y: Math.min(line.height * 0.62, line.height - 190 - line.roomBelow - height)
         width: Math.min(line.width - 2 * Theme.margin, Theme.contentWidth)
-        // A text that is longer than the code's largest panel, or than a choice's, still gets its room.
-        height: Math.max(messageObject.height + 24, messageText.height, line.choosing * line.wholeTextHeight) + 108
+        // A choice's panel is the smallest, but its text still gets its room.
+        height: Math.min(Math.max(messageObject.height + 24, line.choosing * line.wholeTextHeight) + 108, line.tallestCard)
         opacity: line.entry
         offsetX: line.side * 120 * (1 - line.entry)
         offsetY: line.narrated ? -50 * (1 - line.entry) : 0
@@ -47,6 +52,7 @@ Behaviour {
             x: 52
             y: line.lineCount === 1 ? 90 : 62
             width: card.width - 2 * x
+            height: card.height - y - 48
             font: Theme.story
             lineHeight: 1.48
             color: line.narrated ? Theme.cream : Theme.ink

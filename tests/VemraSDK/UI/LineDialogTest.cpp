@@ -41,12 +41,12 @@ TEST(PartialText, KeepsTagsBalancedAndNeverShowsHalfATag) {
         EXPECT_EQ(UiDialogBehaviour::FormatText(partial), shown);
 }
 
-TEST_F(LineDialogTest, PanelGrowsWithItsLinesAndNoTextIsCut) {
+TEST_F(LineDialogTest, PanelGrowsWithItsLinesAndCutsWhatNineDoNotHold) {
     for (const auto& [lines, height] : {std::pair{1, 110}, {3, 185}, {2, 110}, {8, 560}, {9, 635}, {14, 635}}) {
         line->ShowDialogText(Lines(lines), "Guide");
         FramesUntilRevealed();
         EXPECT_EQ(Height(), height) << lines << " lines";
-        EXPECT_THAT(driver.Look().CutTexts, testing::IsEmpty());
+        EXPECT_EQ(driver.Look().CutTexts.size(), lines > 9 ? 1u : 0u) << lines << " lines";
     }
 }
 
