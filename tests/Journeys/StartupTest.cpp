@@ -149,6 +149,24 @@ TEST_F(Startup, ARerunEndsTheRunThatIsStillDownloading) {
     AwaitLibrary();
 }
 
+TEST_F(Startup, ALateExchangeOfARunThatWasReplacedIsDropped) {
+    server.ChangePlayer("{}");
+    server.Hold("update-remote-config");
+    server.ReplaceStatus("add-user-data", 2);
+    Launch();
+    AwaitRequest("update-remote-config");
+    server.Hold("social-auth");
+    AnswerMessage("maintenance");
+    AwaitRequest("social-auth", 2);
+    server.Release("update-remote-config");
+    driver.Wait(5);
+    server.Release("social-auth");
+    AwaitLibrary();
+    driver.Wait(5);
+    EXPECT_EQ(server.Count("books/list"), 1);
+    EXPECT_FALSE(driver.Find("message_button")) << DescribeScreen();
+}
+
 TEST_F(Startup, WithoutAStarterBookANewPlayerGetsTheLibrary) {
     Publish("config", {{"config.json", R"({"languages": {"en": {"available_books": ["lighthouse"]}}})"}});
     Launch();

@@ -126,8 +126,8 @@ void LoadingController::InitializeServices() {
     QuantoService::Instance()->Initialize();
     VemraAnalyticsWrapper::EnabledPerformanceReporting();
     AnalyticsHelper::IsEnabled = true;
-    CorvaneSDKManager::Instance()->Initialize([this] {
-        UserAuthorization();
+    CorvaneSDKManager::Instance()->Initialize([this, continuation = InThisRun([this] { UserAuthorization(); })] {
+        continuation();
         _isServicesInit = true;
     });
 }
@@ -163,7 +163,7 @@ void LoadingController::UserInitialization(const JsonNode& player, const UserSoc
     Gui()->MainPreloader()->Show();
     GameManager::SetIsFirstLaunch(isFirstLaunch);
     SendStartupAnalytics();
-    CorvaneSDKManager::Instance()->UpdateUserInfo(_isNewUser, [this] { LoadIcons(); });
+    CorvaneSDKManager::Instance()->UpdateUserInfo(_isNewUser, InThisRun([this] { LoadIcons(); }));
 }
 
 void LoadingController::LoadIcons() {
