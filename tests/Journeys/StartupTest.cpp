@@ -167,6 +167,22 @@ TEST_F(Startup, ALateExchangeOfARunThatWasReplacedIsDropped) {
     EXPECT_FALSE(driver.Find("message_button")) << DescribeScreen();
 }
 
+TEST_F(Startup, TheDownloadBarStaysWhileADownloadQueuedBehindTheTextsRuns) {
+    server.ChangePlayer("{}");
+    server.Hold("android/localization");
+    server.Hold("android/atlases");
+    Launch();
+    AwaitRequest("update-remote-config");
+    driver.Wait(1);
+    server.Release("android/localization");
+    AwaitRequest("android/atlases");
+    driver.Wait(1);
+    EXPECT_TRUE(Shows("Loading")) << DescribeScreen();
+    server.Release("android/atlases");
+    AwaitLibrary();
+    EXPECT_FALSE(Shows("Loading")) << DescribeScreen();
+}
+
 TEST_F(Startup, WithoutAStarterBookANewPlayerGetsTheLibrary) {
     Publish("config", {{"config.json", R"({"languages": {"en": {"available_books": ["lighthouse"]}}})"}});
     Launch();

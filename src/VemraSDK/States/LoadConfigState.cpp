@@ -26,6 +26,7 @@ void LoadConfigState::Enter() {
 }
 
 void LoadConfigState::OnBundlesLoaded() {
+    _windows.DownloadProgress->Hide();
     const auto gameConfig = std::make_shared<GameConfig>();
     try {
         ConfigParser::Parse(*gameConfig, ObjectLoader::LoadFromTextAsset(CONFIG_PATH));
@@ -33,7 +34,7 @@ void LoadConfigState::OnBundlesLoaded() {
         Log::Error(Format("[LoadConfigState] {0}", error.what()));
         const Ref<BundlesManager> bundles = BundlesManager::Instance();
         bundles->Unload({bundles->BundlesList().BooksList, bundles->BundlesList().GameConfig});
-        return OnBundlesLoadingFailed();
+        return OfferRetry();
     }
     _container.Bind(gameConfig);
     _stateMachine.StateMachineData.gameConfig = gameConfig;
@@ -42,6 +43,10 @@ void LoadConfigState::OnBundlesLoaded() {
 
 void LoadConfigState::OnBundlesLoadingFailed() {
     _windows.DownloadProgress->Hide();
+    OfferRetry();
+}
+
+void LoadConfigState::OfferRetry() {
     _windows.Messages->ShowBundlesError([this] { Enter(); });
 }
 

@@ -19,6 +19,7 @@ public:
 private:
     void OnBundlesLoaded();
     void OnBundlesLoadingFailed();
+    void OfferRetry();
 
     BootWindows _windows;
     Container& _container;

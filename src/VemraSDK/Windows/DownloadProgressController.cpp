@@ -4,6 +4,8 @@
 #include "VemraSDK/BooksBundlesSystem/BundlesManager.h"
 #include "VemraSDK/Localization/LibraryUILocalization.h"
 
+#include <algorithm>
+
 namespace Fablekit {
 
 void DownloadProgressController::Bind(Binder& view) {
@@ -23,10 +25,15 @@ void DownloadProgressController::OnAwakeAction() {
 void DownloadProgressController::Show() {
     _additiveText = _fixedText.empty() ? UiText("PROGRESS_BAR_ADDITIVE_TEXT") : _fixedText;
     ResetProgress();
+    ++_shownBy;
     _canvas.SetEnabled(true);
 }
 
-void DownloadProgressController::Hide() { _canvas.SetEnabled(false); }
+void DownloadProgressController::Hide() {
+    _shownBy = std::max(_shownBy - 1, 0);
+    if (_shownBy == 0)
+        _canvas.SetEnabled(false);
+}
 
 void DownloadProgressController::ResetProgress() {
     _slider.SetValue(0);

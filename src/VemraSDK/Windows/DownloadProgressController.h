@@ -5,9 +5,11 @@
 
 namespace Fablekit {
 
-/// The bar that shows how many bundles of a request have been loaded.
+/// The bar that shows how many bundles of a request have been loaded. Downloads queue behind one another, so the bar
+/// stays up until every download that showed it has hidden it again.
 class DownloadProgressController : public GenericMBSingletone<DownloadProgressController> {
 public:
+    /// Each call is matched by one `Hide`.
     void Show();
     void Hide();
 
@@ -35,6 +37,7 @@ private:
     /// The words before the counters: the template's own, or else the current language's.
     std::string _additiveText;
     std::string _fixedText;
+    int _shownBy = 0;
 };
 
 } // namespace Fablekit
