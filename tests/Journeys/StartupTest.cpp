@@ -275,6 +275,42 @@ TEST_P(UnreadableBundle, OffersARetryThatPicksUpMendedContent) {
 INSTANTIATE_TEST_SUITE_P(Startup, UnreadableBundle, Values("config", "stories_list", "atlases"),
                          [](const auto& test) { return test.param; });
 
+/// A fault in the bundle list, as the content server first serves it and then corrects it.
+struct ListFault {
+    const char* Name;
+    const char* Right;
+    const char* Wrong;
+    bool IsInChapter = false;
+};
+
+void PrintTo(const ListFault& fault, std::ostream* out) { *out << fault.Name; }
+
+class CorrectedList : public Startup, public WithParamInterface<ListFault> {};
+
+TEST_P(CorrectedList, IsFollowedByOneRetry) {
+    server.ChangePlayer("{}");
+    EditList(GetParam().Right, GetParam().Wrong);
+    Launch();
+    if (GetParam().IsInChapter) {
+        AwaitLibrary();
+        Tap("lighthouse");
+        Tap("read");
+    }
+    reader.Await(StoryReader::ControlShows("message_button"));
+    EditList(GetParam().Wrong, GetParam().Right);
+    AnswerMessage("bundles_error");
+    GetParam().IsInChapter ? reader.AwaitStory() : AwaitLibrary();
+    EXPECT_FALSE(driver.Find("message_button"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Startup, CorrectedList,
+    Values(ListFault{"AtlasDropped", R"("atlases":[)", R"("atlases":[{"bundle":"atlases_extra","hash":"00"},)"},
+           ListFault{"AtlasRenamed", R"("bundle":"atlases",)", R"("bundle":"atlases_old",)"},
+           ListFault{"AtlasRehashed", R"("bundle":"atlases","hash":")", R"("bundle":"atlases","hash":"00)"},
+           ListFault{"ChapterBundleRenamed", R"("bundle":"lighthouse",)", R"("bundle":"lighthouse_old",)", true}),
+    [](const auto& test) { return test.param.Name; });
+
 } // namespace
 
 } // namespace Fablekit

@@ -1,6 +1,7 @@
 #include "Support/ContentUpdateTest.h"
 
 #include "Platform/Base/Crypto.h"
+#include "Platform/Base/Strings.h"
 #include "Platform/Storage/Files.h"
 
 #include <zip.h>
@@ -32,14 +33,26 @@ void ContentUpdateTest::Restore(const std::string& bundle) {
     Serve(bundle, Files::Read(SampleContent() + "/android/" + bundle));
 }
 
+void ContentUpdateTest::EditList(const std::string& from, const std::string& to) {
+    _list = JsonNode::Parse(Strings::ReplaceAll(List().ToString(), from, to));
+    ServeUpdate({});
+}
+
 void ContentUpdateTest::Serve(const std::string& bundle, const std::string& bytes) {
+    SetHash(List(), bundle, Crypto::Md5Hex(bytes));
+    ServeUpdate({{"android/" + bundle, bytes}});
+}
+
+JsonNode& ContentUpdateTest::List() {
     if (_list.IsMissing())
         _list = JsonNode::Parse(Files::Read(SampleContent() + "/android/bundles_list.json"));
-    SetHash(_list, bundle, Crypto::Md5Hex(bytes));
-    const OrderedMap<std::string> files{
-        {"info_version.json", JsonObject({{"current_version_android", ++_version}}).ToString()},
-        {"bundles_list.json", _list.ToString()},
-        {"android/" + bundle, bytes}};
+    return _list;
+}
+
+void ContentUpdateTest::ServeUpdate(OrderedMap<std::string> files) {
+    // The new version comes last, so that whatever it announces is there.
+    files.Add("bundles_list.json", _list.ToString());
+    files.Add("info_version.json", JsonObject({{"current_version_android", ++_version}}).ToString());
     for (const auto& [path, body] : files) {
         server.Release(path);
         server.Replace(path, 200, body, TestServer::Always);

@@ -12,6 +12,8 @@ protected:
     void Publish(const std::string& bundle, const OrderedMap<std::string>& entries);
     /// Serves the sample's own bundle again, under a new content version.
     void Restore(const std::string& bundle);
+    /// Serves the bundle list with a text replaced, as written without spaces, under a new content version.
+    void EditList(const std::string& from, const std::string& to);
 
     /// Runs the boot until the app rests at the consent prompt with the text tables loaded.
     void LaunchToConsent();
@@ -20,6 +22,9 @@ protected:
 
 private:
     void Serve(const std::string& bundle, const std::string& bytes);
+    JsonNode& List();
+    /// With the list, under a new content version.
+    void ServeUpdate(OrderedMap<std::string> files);
 
     JsonNode _list;
     int _version = 0;

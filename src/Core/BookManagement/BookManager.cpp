@@ -264,9 +264,11 @@ void BookManager::LoadChapterBundles(const std::string& chapterId, const char* s
 
     GUIController::Instance()->BookWindow()->SetPreloader(LoadingPicture());
     DownloadProgressController::Instance()->Show();
-    const auto bundles = BundlesManager::Instance();
-    bundles->BundlesRequest(BundleType::Chapter, bundles->BundlesList().GetChapterBundles(BookId(), chapterId),
-                            hidingBar(loaded), hidingBar(failed), DownloadProgressController::Follow);
+    const auto select = [bookId = BookId(), chapterId](const BundlesList& list) {
+        return list.GetChapterBundles(bookId, chapterId);
+    };
+    BundlesManager::Instance()->BundlesRequest(BundleType::Chapter, select, hidingBar(loaded), hidingBar(failed),
+                                               DownloadProgressController::Follow);
 }
 
 void BookManager::BundleLoaded(const std::string& chapterId, const Action& retry) {

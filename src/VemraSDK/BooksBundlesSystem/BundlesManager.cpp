@@ -67,6 +67,13 @@ std::optional<std::string> UpdatedHash(const std::string& deviceCopyPath, const 
     }
 }
 
+void LogStart(BundleType type, const std::vector<BundleData>& bundles) {
+    std::vector<std::string> names;
+    for (const BundleData& entry : bundles)
+        names.push_back(entry.ToString());
+    Log::Info(Format("[BundlesManager] Type {0} - start loading:\n{1}", NameOf(type), Strings::Join(names, "\n")));
+}
+
 [[noreturn]] void FailDownload(const std::string& name, const std::string& error) {
     const std::string line = "Bundle " + name + ". Error " + error;
     Outside::CrashReporter().LogException(BundlesException(error.empty() ? "Bundle " + name + " is null" : line));
@@ -95,14 +102,17 @@ void BundlesManager::ConfigRequest(Action bundlesLoaded, ErrorAction bundlesLoad
              std::move(updateLoading)});
 }
 
+void BundlesManager::BundlesRequest(BundleType type, Selection select, Action bundlesLoaded,
+                                    ErrorAction bundlesLoadingError, ProgressAction updateLoading) {
+    Enqueue(
+        {type, std::move(select), std::move(bundlesLoaded), std::move(bundlesLoadingError), std::move(updateLoading)});
+}
+
 void BundlesManager::BundlesRequest(BundleType type, std::vector<BundleData> bundles, Action bundlesLoaded,
                                     ErrorAction bundlesLoadingError, ProgressAction updateLoading) {
-    std::vector<std::string> names;
-    for (const BundleData& entry : bundles)
-        names.push_back(entry.ToString());
-    Enqueue(
-        {type, std::move(bundles), std::move(bundlesLoaded), std::move(bundlesLoadingError), std::move(updateLoading)});
-    Log::Info(Format("[BundlesManager] Type {0} - start loading:\n{1}", NameOf(type), Strings::Join(names, "\n")));
+    BundlesRequest(
+        type, [bundles = std::move(bundles)](const Fablekit::BundlesList&) { return bundles; },
+        std::move(bundlesLoaded), std::move(bundlesLoadingError), std::move(updateLoading));
 }
 
 std::vector<BundleData> BundlesManager::GetNotLoadedBundles(const std::vector<BundleData>& bundles) const {
@@ -146,16 +156,23 @@ Routine BundlesManager::ServeRequests() {
 
 Routine BundlesManager::Serve(const Request& request) {
     co_await CheckVersion();
-    if (_currentBundlesListVersion != _actualVersion || _isDeviceCopyBroken)
+    const bool isListChanged = _currentBundlesListVersion != _actualVersion || _isDeviceCopyBroken;
+    if (isListChanged)
         co_await UpdateBundlesList();
 
     std::vector<BundleData> bundles;
-    if (request.Bundles) {
-        bundles = *request.Bundles;
-    } else {
-        ReadDeviceCopy();
+    if (!request.Select) {
+        _bundlesList = {}; // until the copy has been read
+        _bundlesList = ReadDeviceCopy();
         bundles = {_bundlesList.BooksList, _bundlesList.GameConfig};
+        co_return co_await LoadBatch(request, bundles);
     }
+    if (isListChanged)
+        FollowDeviceCopy();
+    if (!*request.Select)
+        throw std::invalid_argument("No bundles were given");
+    bundles = (*request.Select)(_bundlesList);
+    LogStart(request.Type, bundles);
     if (!bundles.empty())
         co_await LoadBatch(request, bundles);
 }
@@ -187,19 +204,32 @@ Routine BundlesManager::UpdateBundlesList() {
     _isDeviceCopyBroken = false;
 }
 
-void BundlesManager::ReadDeviceCopy() {
-    _bundlesList = {};
+BundlesList BundlesManager::ReadDeviceCopy() {
     _isDeviceCopyBroken = true;
     const std::string text = StorageHelper::ReadTextFile(_bundlesListDevicePath).value_or("");
     if (text.empty()) {
         StoreVersion(0);
         throw RequestFailure{BundlesError::LoadBundles_BundleListJsonNullOrEmpty};
     }
-    BundlesListJsonWorker::Deserialize(_bundlesList, JsonNode::Parse(text));
+    Fablekit::BundlesList list;
+    BundlesListJsonWorker::Deserialize(list, JsonNode::Parse(text));
     // Some other JSON, such as a proxy's notice, would otherwise pass for the list until the next content version.
-    if (_bundlesList.BooksList.Bundle.empty() && _bundlesList.GameConfig.Bundle.empty())
+    if (list.BooksList.Bundle.empty() && list.GameConfig.Bundle.empty())
         throw FormatError("The bundle list names neither the catalogue nor the configuration");
     _isDeviceCopyBroken = false;
+    return list;
+}
+
+// The content server mends a wrong entry by publishing a new list: a retry has to find it at once, not at the next
+// launch. A new list that cannot be read leaves the one before in place, and is fetched again by the next request.
+void BundlesManager::FollowDeviceCopy() {
+    try {
+        _bundlesList = ReadDeviceCopy();
+    } catch (const RequestFailure&) {
+        Log::Error("[BundlesManager] The new bundle list is empty");
+    } catch (const std::exception& error) {
+        Log::Error(Format("[BundlesManager] {0}", error.what()));
+    }
 }
 
 void BundlesManager::StoreVersion(int version) {

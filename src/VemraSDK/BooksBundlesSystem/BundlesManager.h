@@ -20,6 +20,8 @@ public:
     using ErrorAction = std::function<void(BundlesError)>;
     /// From 0 to 1.
     using ProgressAction = std::function<void(float)>;
+    /// Picks a request's bundles from the list once the request has brought the list up to date.
+    using Selection = std::function<std::vector<BundleData>(const Fablekit::BundlesList&)>;
 
     void Construct(std::shared_ptr<const GameConfiguration> gameConfiguration,
                    std::shared_ptr<ICoroutineRunner> coroutineRunner);
@@ -27,10 +29,13 @@ public:
     /// Reads the bundle list into `BundlesList` and loads the catalogue and the game configuration.
     /// Both requests throw without an error callback.
     void ConfigRequest(Action bundlesLoaded, ErrorAction bundlesLoadingError, ProgressAction updateLoading = {});
+    /// A retry made this way follows a list that the content server has corrected since the last try.
+    void BundlesRequest(BundleType type, Selection select, Action bundlesLoaded, ErrorAction bundlesLoadingError,
+                        ProgressAction updateLoading = {});
     void BundlesRequest(BundleType type, std::vector<BundleData> bundles, Action bundlesLoaded,
                         ErrorAction bundlesLoadingError, ProgressAction updateLoading = {});
 
-    /// Empty until a `ConfigRequest` has read it.
+    /// Empty until a `ConfigRequest` has read it. A later request that fetches a new list replaces it.
     const Fablekit::BundlesList& BundlesList() const { return _bundlesList; }
     std::vector<BundleData> GetNotLoadedBundles(const std::vector<BundleData>& bundles) const;
     /// For bundles whose content proved unreadable: the next request loads them anew.
@@ -76,8 +81,8 @@ private:
 
     struct Request {
         BundleType Type;
-        /// Absent for the start-up request, which takes them from the list that it reads.
-        std::optional<std::vector<BundleData>> Bundles;
+        /// Absent for the start-up request, which reads the list anew and loads the catalogue and the configuration.
+        std::optional<Selection> Select;
         Action Loaded;
         ErrorAction Failed;
         ProgressAction Progressed;
@@ -88,7 +93,8 @@ private:
     Routine Serve(const Request& request);
     Routine CheckVersion();
     Routine UpdateBundlesList();
-    void ReadDeviceCopy();
+    Fablekit::BundlesList ReadDeviceCopy();
+    void FollowDeviceCopy();
     void StoreVersion(int version);
     Routine LoadBatch(const Request& request, std::vector<BundleData> bundles);
     Routine LoadBundle(const Request& request, BundleData entry);

@@ -8,7 +8,7 @@
 
 namespace Fablekit {
 
-void CoveredDownload::Start(std::vector<BundleData> bundles, Action onLoaded, BundlesManager::ErrorAction onError) {
+void CoveredDownload::Start(BundlesManager::Selection select, Action onLoaded, BundlesManager::ErrorAction onError) {
     GUIController::Instance()->MainPreloader()->Show();
     DownloadProgressController::Instance()->Show();
     const auto hideBarThen = [](auto callback) {
@@ -17,7 +17,7 @@ void CoveredDownload::Start(std::vector<BundleData> bundles, Action onLoaded, Bu
             callback(arguments...);
         };
     };
-    BundlesManager::Instance()->BundlesRequest(BundleType::Base, std::move(bundles), hideBarThen(std::move(onLoaded)),
+    BundlesManager::Instance()->BundlesRequest(BundleType::Base, std::move(select), hideBarThen(std::move(onLoaded)),
                                                hideBarThen(std::move(onError)), DownloadProgressController::Follow);
 }
 

@@ -8,7 +8,7 @@ namespace Fablekit {
 class CoveredDownload {
 public:
     /// The bar is hidden again before either callback; the preloader is left to them.
-    static void Start(std::vector<BundleData> bundles, Action onLoaded, BundlesManager::ErrorAction onError);
+    static void Start(BundlesManager::Selection select, Action onLoaded, BundlesManager::ErrorAction onError);
     /// Reports photo bundles that failed, uncovers the screen and tells the reader.
     static void ShowPhotosError(BundlesError error, Action next);
 };

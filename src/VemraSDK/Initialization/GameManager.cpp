@@ -133,7 +133,7 @@ void GameManager::LoadLocalization(const std::string& language) {
         Gui()->MessagesWindow()->ShowBundlesError([this, language] { LoadLocalization(language); });
     };
     CoveredDownload::Start(
-        BundlesManager::Instance()->BundlesList().Localization, [this, language] { ApplyLanguage(language); }, onError);
+        &BundlesList::Localization, [this, language] { ApplyLanguage(language); }, onError);
 }
 
 void GameManager::ApplyLanguage(const std::string& language) {
@@ -155,7 +155,7 @@ void GameManager::LoadPhoto(const std::string& id, const std::string& bookId, Ac
         Gui()->MainPreloader()->Hide();
         Invoke(onEnd);
     };
-    CoveredDownload::Start(bundles, onLoaded,
+    CoveredDownload::Start([bundles](const BundlesList&) { return bundles; }, onLoaded,
                            [onEnd](BundlesError error) { CoveredDownload::ShowPhotosError(error, onEnd); });
 }
 

@@ -167,19 +167,19 @@ void LoadingController::UserInitialization(const JsonNode& player, const UserSoc
 }
 
 void LoadingController::LoadIcons() {
-    const std::vector<BundleData> bundles = BundlesManager::Instance()->BundlesList().GetInitializationBundles();
-    const auto onLoaded = [this, bundles] {
+    const auto onLoaded = [this] {
         const bool isRead = TryRead([] {
             LibraryManager::Instance()->Initialize();
             ObjectLoader::LoadAtlasesInfo();
         });
         if (isRead)
             return LoadExtraAssets();
-        BundlesManager::Instance()->Unload(bundles);
+        const Ref<BundlesManager> bundles = BundlesManager::Instance();
+        bundles->Unload(bundles->BundlesList().GetInitializationBundles());
         OfferFreshIcons();
     };
     const auto onError = [this](BundlesError) { Gui()->MessagesWindow()->ShowBundlesError([this] { LoadIcons(); }); };
-    CoveredDownload::Start(bundles, InThisRun(onLoaded), InThisRun(onError));
+    CoveredDownload::Start(&BundlesList::GetInitializationBundles, InThisRun(onLoaded), InThisRun(onError));
 }
 
 // The same bundles would be just as unreadable a second time, so the retry looks for a newer list first.
@@ -190,9 +190,8 @@ void LoadingController::OfferFreshIcons() {
 }
 
 void LoadingController::LoadExtraAssets() {
-    const std::vector<BundleData> bundles = BundlesManager::Instance()->BundlesList().Photos;
-    const auto onLoaded = [this, bundles] {
-        for (const BundleData& bundle : bundles)
+    const auto onLoaded = [this] {
+        for (const BundleData& bundle : BundlesManager::Instance()->BundlesList().Photos)
             PreloadPhotos(bundle);
         Gui()->MainPreloader()->Show();
         GetBooks();
@@ -200,7 +199,7 @@ void LoadingController::LoadExtraAssets() {
     const auto onError = [this](BundlesError error) {
         CoveredDownload::ShowPhotosError(error, [this] { LoadExtraAssets(); });
     };
-    CoveredDownload::Start(bundles, InThisRun(onLoaded), InThisRun(onError));
+    CoveredDownload::Start(&BundlesList::Photos, InThisRun(onLoaded), InThisRun(onError));
 }
 
 void LoadingController::GetBooks() {

@@ -20,9 +20,8 @@ void LoadLocalizationState::Enter(std::shared_ptr<const GameConfig> gameConfig) 
     LibraryUILocalization::CreateInstance();
     LibraryUILocalization::Instance()->Initialize();
 
-    const Ref<BundlesManager> bundles = BundlesManager::Instance();
-    bundles->BundlesRequest(
-        BundleType::Base, bundles->BundlesList().Localization, [this] { OnBundlesLoaded(); },
+    BundlesManager::Instance()->BundlesRequest(
+        BundleType::Base, &BundlesList::Localization, [this] { OnBundlesLoaded(); },
         [this](BundlesError) { OnBundlesLoadingFailed(); }, DownloadProgressController::Follow);
 }
 

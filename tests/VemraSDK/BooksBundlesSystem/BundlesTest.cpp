@@ -100,7 +100,7 @@ TEST_F(Bundles, ProgressCountsLoadedBundlesAndSkipsThoseWithoutAHash) {
     driver.Wait(1);
     EXPECT_THAT(outcomes, ElementsAre("cached loaded"));
     EXPECT_THAT(progress, ElementsAre(0, 0.25, 0.5, 0.75));
-    EXPECT_THROW(BundlesManager::Instance()->BundlesRequest(BundleType::Base, {}, {}, {}), std::invalid_argument);
+    EXPECT_THROW(BundlesManager::Instance()->BundlesRequest(BundleType::Base, Photos(), {}, {}), std::invalid_argument);
 }
 
 TEST_F(Bundles, AMissingDeviceCopyIsFetchedAgainEvenAtVersionZero) {
