@@ -230,6 +230,27 @@ TEST_F(Gallery, TheViewsThatNoFlowOpensWork) {
     EXPECT_EQ(closed, 2);
 }
 
+TEST_F(Gallery, ThePhotoElementOffersWhatItsStatusAllows) {
+    LaunchToLibrary();
+    const auto dialog =
+        Template("Media/PhotoDialog").Instantiate<PhotoUIDialogBehaviour>(Make("CanvasLayer { order: Order.photo }"));
+    dialog->Setup("lighthouse", "photo_edda", "dialog", nullptr, nullptr);
+    dialog->Open();
+    driver.Wait(1);
+    for (const auto& [status, controls] :
+         std::vector<std::pair<MediaStatus, std::string>>{{MediaStatus::none, ""},
+                                                          {MediaStatus::locked, "photo_buy photo_skip "},
+                                                          {MediaStatus::discovered, "photo_buy photo_skip "},
+                                                          {MediaStatus::open, "photo_close "}}) {
+        dialog->UpdateButtonState(status);
+        std::string shown;
+        for (const char* control : {"photo_buy", "photo_skip", "photo_close"})
+            if (driver.Find(control))
+                shown += std::string(control) + " ";
+        EXPECT_EQ(shown, controls) << static_cast<int>(status);
+    }
+}
+
 TEST(AudioMessageSubtitles, WriteEachLineOverTheFirstHalfOfItsTime) {
     const auto subtitles = AudioMessageSubtitles::CreateFromJson(JsonNode::Parse(R"({"0.1": "да", "2": "нет"})"));
     for (const auto& [time, text] : std::vector<std::pair<float, const char*>>{

@@ -37,11 +37,21 @@ void PhotoUIDialogBehaviour::Setup(const std::string& bookId, const std::string&
 }
 
 void PhotoUIDialogBehaviour::UpdateView() {
-    const bool open = PlayerManager::Instance()->GetPhotoStatus(_photoId) == MediaStatus::open;
-    _buyButton.SetActive(!open);
-    _continueButton.SetActive(!open);
+    const MediaStatus status = PlayerManager::Instance()->GetPhotoStatus(_photoId);
+    UpdateButtonState(status);
+    UpdatePhoto(status);
+}
+
+void PhotoUIDialogBehaviour::UpdateButtonState(MediaStatus status) {
+    const bool toBeHad = status == MediaStatus::locked || status == MediaStatus::discovered;
+    _buyButton.SetActive(toBeHad);
+    _continueButton.SetActive(toBeHad);
+    _closeButton.SetActive(status == MediaStatus::open);
+}
+
+void PhotoUIDialogBehaviour::UpdatePhoto(MediaStatus status) {
+    const bool open = status == MediaStatus::open;
     _closedImage.SetActive(!open);
-    _closeButton.SetActive(open);
     _photoMask.SetActive(open);
     _photoImage.SetActive(open);
     if (open)

@@ -4,6 +4,7 @@
 #include "Platform/Runtime/Binder.h"
 #include "Platform/Ui/Widgets.h"
 #include "VemraSDK/BookAnalytics/AnalyticsTypes.h"
+#include "VemraSDK/Player/PlayerTypes.h"
 
 namespace Fablekit {
 
@@ -25,6 +26,9 @@ public:
     void OnEndHideAnimation() { Invoke(_action); }
     void SendDialogAnalytics(MediaShowResult result) const;
     void SendPurchaseAnalytics() const;
+    /// Buying or skipping while the photo is still to be had, closing once it is open; nothing without a status.
+    void UpdateButtonState(MediaStatus status);
+    void UpdatePhoto(MediaStatus status);
 
 protected:
     void Bind(Binder& view) override;
