@@ -26,13 +26,10 @@ void MessagesWindow::InfoMessage_Setup(const std::string& title, const std::stri
 void MessagesWindow::InfoMessage_Open() {
     Show();
     _infoMessage->Open();
-    // An open consent prompt would stick out from behind the box.
-    _userConsentMessage->Object().SetActive(false);
 }
 
 void MessagesWindow::InfoMessage_Close() {
     _infoMessage->Close();
-    _userConsentMessage->Object().SetActive(true);
     HideIfEmpty();
 }
 

@@ -28,6 +28,15 @@ TEST_F(Messages, TheLayerStaysWhileAnythingOnItIsOpen) {
     EXPECT_FALSE(window->IsEnabled());
 }
 
+TEST_F(Messages, AMessageOverTheConsentPromptLeavesItShown) {
+    LaunchToConsent();
+    GUIController::Instance()->MessagesWindow()->ShowNetworkError("retry", {});
+    EXPECT_TRUE(Shows(UiText("consent_send")));
+    EXPECT_FALSE(driver.Find("consent_toggle"));
+    Tap("message_button");
+    EXPECT_TRUE(driver.Find("consent_toggle"));
+}
+
 TEST_F(Messages, ASetupReplacesTheActionsAndTheCloseButtonNeedsOne) {
     LaunchToConsent();
     const Ref<MessagesWindow> window = GUIController::Instance()->MessagesWindow();
