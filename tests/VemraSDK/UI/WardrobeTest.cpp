@@ -4,6 +4,7 @@
 #include "VemraSDK/Player/PlayerManager.h"
 #include "VemraSDK/UI/DialogSystem/DialogSystem.h"
 #include "VemraSDK/UI/DialogSystem/HeroUiDialogBehaviour.h"
+#include "VemraSDK/UI/Wardrobe/WardrobeAnimationController.h"
 #include "VemraSDK/UI/Wardrobe/WardrobeUIController.h"
 
 namespace Fablekit {
@@ -34,6 +35,18 @@ protected:
         return FieldOf<Effect>(WardrobeUIController::Instance()->Object(), "premiumEffect").IsPlaying();
     }
     static int Crystals() { return PlayerManager::Instance()->Player()->Crystals; }
+    /// The page dots that show, with the one that is on in capitals: "oOo".
+    static std::string Dots() {
+        const auto toggles = FieldOf<SceneObject>(WardrobeUIController::Instance()->Object(), "toggles");
+        std::string dots;
+        for (const SceneObject& dot : FieldOf<SceneObject>(toggles, "togglesParent").Children())
+            if (dot.ActiveSelf())
+                dots += dot.As<Toggle>().IsOn() ? 'O' : 'o';
+        return dots;
+    }
+    static std::string Turn() {
+        return FieldOf<Animator>(WardrobeAnimationController::Instance()->Object(), "previewAnimator").CurrentState();
+    }
 
     void StartWith(int crystals) {
         server.ChangeSettings(JsonObject({{"start", JsonObject({{"crystals", crystals}})}}).ToString());
@@ -67,6 +80,32 @@ TEST_F(WardrobeTest, ArrowsAndSwipesGoRoundTheCandidates) {
     EXPECT_EQ(Previewed(), "outfit_sweater");
     Press("wardrobe_right");
     EXPECT_EQ(Previewed(), "outfit_raincoat");
+}
+
+TEST_F(WardrobeTest, AGapAmongTheCandidatesShowsTheFirstInItsOwnPlace) {
+    Play(
+        {Line("first"), Customize("outfit", "gap", "outfit_raincoat"), Customize("outfit", "one", "outfit_velvet")},
+        R"({"customize_task_clothes_sets": {"gap": ["outfit_raincoat", "", "outfit_peacoat"], "one": ["outfit_velvet"]}})");
+    TapScene();
+    EXPECT_EQ(Dots(), "Ooo");
+    Press("wardrobe_right");
+    EXPECT_EQ(Previewed(), "outfit_raincoat");
+    EXPECT_EQ(Dots(), "oOo");
+    Press("wardrobe_right");
+    EXPECT_EQ(Previewed(), "outfit_peacoat");
+    EXPECT_EQ(Dots(), "ooO");
+    Press("wardrobe_left");
+    Press(Confirm);
+    EXPECT_EQ(BookManager::Instance()->ClothId(), "outfit_raincoat");
+
+    driver.Wait(3);
+    ASSERT_EQ(Previewed(), "outfit_velvet");
+    EXPECT_EQ(Dots(), "O");
+    EXPECT_FALSE(driver.Find("wardrobe_right"));
+    driver.Drag(270, 250, 120, 250);
+    EXPECT_EQ(Turn(), "wardrobe_change_right_click");
+    driver.Wait(1);
+    EXPECT_EQ(Previewed(), "outfit_velvet");
 }
 
 TEST_F(WardrobeTest, ARefusedOrLostPurchaseCanBeRepeatedWithExactlyThePrice) {

@@ -175,9 +175,9 @@ void WardrobeUIController::BackToLibrary_GUIAction() {
 void WardrobeUIController::StartBrowsing(std::vector<std::string> ids, const std::string& firstId) {
     StopBrowsing();
     _customizeIds = std::move(ids);
-    std::erase(_customizeIds, "");
     const auto first = std::ranges::find(_customizeIds, firstId);
     _currentListIndex = first == _customizeIds.end() ? 0 : static_cast<int>(first - _customizeIds.begin());
+    _currentId = _customizeIds.empty() ? std::string() : ItemAt(_currentListIndex);
     _toggles->Init(static_cast<int>(_customizeIds.size()), _currentListIndex);
     _currentItemView->Clear(_isFullWardrobeMode);
 }
@@ -195,11 +195,12 @@ void WardrobeUIController::OnSwipe(const SwipeData& swipe) {
 
 void WardrobeUIController::Browse(int step) {
     const int count = static_cast<int>(_customizeIds.size());
-    if (_isBusy || count < 2)
+    if (_isBusy || count == 0)
         return;
     const auto animations = WardrobeAnimationController::Instance();
     step < 0 ? animations->LeftClick() : animations->RightClick();
     _currentListIndex = (_currentListIndex + step + count) % count;
+    _currentId = ItemAt(_currentListIndex);
     _pendingPreview.Stop();
     _pendingPreview = Delay(BrowseDelay, [this] { PreviewSetup(); });
 }
@@ -209,11 +210,17 @@ void WardrobeUIController::PreviewSavedLook() {
     Dress(*_preview, book->CurrentCharacterPreset, book->ClothId(), book->HeadId(), EmotionType::neutral);
 }
 
+const std::string& WardrobeUIController::ItemAt(int index) const {
+    // A gap in a list of candidates shows the first one, and keeps its own place and dot.
+    const std::string& id = _customizeIds.at(index);
+    return id.empty() ? _customizeIds.front() : id;
+}
+
 void WardrobeUIController::PreviewSetup() {
-    if (_customizeIds.empty())
+    if (_customizeIds.empty() || _currentId.empty())
         return;
     const BookManager* book = BookManager::Instance();
-    const std::string& id = CurrentId();
+    const std::string& id = _currentId;
     bool premium = false;
     if (_currentCustomizeType == CustomizeType::outfit) {
         premium = book->ClothIsPremium(id);
@@ -231,7 +238,7 @@ void WardrobeUIController::PreviewSetup() {
 
 void WardrobeUIController::ShowChoseCustomize() {
     const BookManager* book = BookManager::Instance();
-    const std::string& id = CurrentId();
+    const std::string& id = _currentId;
     const int cost =
         book->CustomizeIsAvailable(_currentCustomizeType, id) ? 0 : book->GetCost(id, _currentCustomizeType);
     const WardrobeOffer offer{
@@ -239,7 +246,7 @@ void WardrobeUIController::ShowChoseCustomize() {
         .Description = book->GetLocaledText(id + "_descr").value_or(""),
         .ApplyButtonText = UiText(cost > 0 ? "buy_premium_btn_text" : "apply_free_btn_text"),
         .BackToStyles = UiText("back_to") + WardrobeItemsStylesViewController::TitleOf(_currentCustomizeType),
-        .OnApply = [this, index = _currentListIndex] { TakeShownItem(index); },
+        .OnApply = [this, index = _currentListIndex, id] { TakeShownItem(index, id); },
     };
     if (cost > 0)
         _currentItemView->ShowPremium(_isFullWardrobeMode, offer, std::to_string(cost));
@@ -248,19 +255,20 @@ void WardrobeUIController::ShowChoseCustomize() {
     ShowCurrency(cost > 0);
 }
 
-void WardrobeUIController::TakeShownItem(int index) {
+void WardrobeUIController::TakeShownItem(int index, const std::string& id) {
     if (_isBusy || _customizeIds.empty())
         return;
     _pendingPreview.Stop();
     _currentListIndex = index;
+    _currentId = id;
     const BookManager* book = BookManager::Instance();
-    if (book->CustomizeIsAvailable(_currentCustomizeType, CurrentId())) {
+    if (book->CustomizeIsAvailable(_currentCustomizeType, _currentId)) {
         SaveLook();
         return ApplyCustomize();
     }
 
     SetBusy(true);
-    const int cost = book->GetCost(CurrentId(), _currentCustomizeType);
+    const int cost = book->GetCost(_currentId, _currentCustomizeType);
     if (PlayerManager::Instance()->Player()->Crystals < cost)
         GUIController::Instance()->PopupsWindow()->PopupNotEnoughGems(true, Guard([this] { SetBusy(false); }));
     else
@@ -284,14 +292,14 @@ void WardrobeUIController::UnlockCustomize(int cost) {
         isOwned ? ApplyCustomize() : LockScreen(false);
     });
     if (isOutfit)
-        PlayerManager::Instance()->UnlockOutfit(CurrentId(), onAnswer);
+        PlayerManager::Instance()->UnlockOutfit(_currentId, onAnswer);
     else
-        PlayerManager::Instance()->UnlockHair(CurrentId(), onAnswer);
+        PlayerManager::Instance()->UnlockHair(_currentId, onAnswer);
 }
 
 void WardrobeUIController::SaveLook() {
     BookManager* book = BookManager::Instance();
-    const std::string id = CurrentId();
+    const std::string id = _currentId;
     const std::string oldId = WornId(_currentCustomizeType);
     if (_currentCustomizeType == CustomizeType::outfit) {
         book->SetClothId(id);
@@ -310,7 +318,7 @@ void WardrobeUIController::SaveLook() {
 }
 
 void WardrobeUIController::ApplyCustomize() {
-    const bool premium = BookManager::Instance()->IsPremium(CurrentId(), _currentCustomizeType);
+    const bool premium = BookManager::Instance()->IsPremium(_currentId, _currentCustomizeType);
     _premiumEffect.Stop();
     _isFullWardrobeMode ? ApplyCustomize_FullItem(premium) : ApplyCustomize_PartedItem(premium);
 }

@@ -57,14 +57,14 @@ private:
     void ShowChoseCustomize();
 
     /// The panel's button: takes the item that is shown, which an arrow may have left behind already.
-    void TakeShownItem(int index);
+    void TakeShownItem(int index, const std::string& id);
     void UnlockCustomize(int cost);
     void SaveLook();
     void ApplyCustomize();
     void ApplyCustomize_FullItem(bool premium);
     void ApplyCustomize_PartedItem(bool premium);
 
-    const std::string& CurrentId() const { return _customizeIds.at(_currentListIndex); }
+    const std::string& ItemAt(int index) const;
 
     Ref<CharacterBehaviour> _preview;
     Ref<WardrobeItemsStylesViewController> _stylesView;
@@ -78,6 +78,7 @@ private:
     /// Empty unless an item's panel is open.
     std::vector<std::string> _customizeIds;
     int _currentListIndex = 0;
+    std::string _currentId;
     RoutineHandle _pendingPreview;
     bool _isBusy = false;
     bool _locksScreen = false;
