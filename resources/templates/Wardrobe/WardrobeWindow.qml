@@ -130,10 +130,10 @@ CanvasLayer {
                 Flow {
                     width: parent.width
                     spacing: 20
-                    StyleButton { id: style0; stylesView: styles; alone: !style1.active }
-                    StyleButton { id: style1; stylesView: styles }
-                    StyleButton { id: style2; stylesView: styles; alone: !style3.active }
-                    StyleButton { id: style3; stylesView: styles }
+                    StyleButton { id: style0; wardrobe: wardrobe; alone: !style1.active }
+                    StyleButton { id: style1; wardrobe: wardrobe }
+                    StyleButton { id: style2; wardrobe: wardrobe; alone: !style3.active }
+                    StyleButton { id: style3; wardrobe: wardrobe }
                 }
                 Label { anchors.centerIn: parent; visible: styles.empty; textKey: "wardrobe_no_styles"; color: Theme.inkSoft }
             }

@@ -2,13 +2,11 @@
 
 #include "Core/BookManagement/BookManager.h"
 #include "Platform/Runtime/Binder.h"
-#include "VemraSDK/UI/Wardrobe/WardrobeItemsStylesViewController.h"
 #include "VemraSDK/UI/Wardrobe/WardrobeUIController.h"
 
 namespace Fablekit {
 
 void StylesPageElement::Bind(Binder& view) {
-    view.Field("stylesView", _stylesView);
     view.Field("label", _nameText);
     view.Action("Click_GUIAction", [this] { Click_GUIAction(); });
 }
@@ -19,9 +17,6 @@ void StylesPageElement::Init(const std::string& styleId) {
     Object().SetName(styleId);
 }
 
-void StylesPageElement::Click_GUIAction() {
-    WardrobeUIController::Instance()->ShowCurrentItemFull(_styleId);
-    _stylesView->ChangeStylesToFullItem();
-}
+void StylesPageElement::Click_GUIAction() { WardrobeUIController::Instance()->ShowCurrentItemFull(_styleId); }
 
 } // namespace Fablekit

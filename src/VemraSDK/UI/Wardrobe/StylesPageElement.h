@@ -5,9 +5,8 @@
 
 namespace Fablekit {
 
-class WardrobeItemsStylesViewController;
-
-/// The button of one style in the wardrobe's list.
+/// The button of one style in the wardrobe's list. Its template also asks the wardrobe to play the change to the
+/// style's items.
 class StylesPageElement : public Component {
 public:
     void Init(const std::string& styleId);
@@ -17,7 +16,6 @@ protected:
     void Bind(Binder& view) override;
 
 private:
-    Ref<WardrobeItemsStylesViewController> _stylesView;
     Text _nameText;
     std::string _styleId;
 };
