@@ -1,5 +1,6 @@
 #include "Platform/Base/Strings.h"
 #include "Support/AppTest.h"
+#include "Support/TemplateFields.h"
 #include "VemraSDK/Player/PlayerManager.h"
 #include "VemraSDK/UI/Menu/DatingStoriesPage.h"
 #include "VemraSDK/Windows/GUIController.h"
@@ -222,6 +223,15 @@ TEST_F(LibraryTest, AClosedBookBringsTheLibraryBackToItsTop) {
     reader.Tap("story_back");
     driver.Wait(2);
     EXPECT_TRUE(Shows("Our featured story"));
+}
+
+TEST_F(LibraryTest, TheFirstBookLeftInARunFliesIntoItsTab) {
+    LaunchToStory();
+    reader.Tap("story_back");
+    driver.Wait(0.5);
+    const auto book = FieldOf<SceneObject>(GUIController::Instance()->MenuWindow()->Object(), "animatedBook");
+    EXPECT_EQ(book.Alpha(), 1);
+    EXPECT_TRUE(FieldOf<Image>(book, "bookIcon").IsEnabled());
 }
 
 TEST_F(LibraryTest, AnEmptyLibraryHasNoBannerAndABookEndsWithoutOffers) {
