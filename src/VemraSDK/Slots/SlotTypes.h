@@ -191,6 +191,11 @@ constexpr auto NameTable(SlotRouletteResultType) {
 /// How a reel comes to rest.
 enum class SlotAnimationEndType { None, Normal, Miss, CloseToMiss };
 enum class SlotAnimationState { Idle, Start, Spin, Prepare, LastSpin };
+constexpr auto NameTable(SlotAnimationState) {
+    using enum SlotAnimationState;
+    return std::to_array<EnumName<SlotAnimationState>>(
+        {{Idle, "Idle"}, {Start, "Start"}, {Spin, "Spin"}, {Prepare, "Prepare"}, {LastSpin, "LastSpin"}});
+}
 /// A row of a reel. `Control` carries the chip on which the reel stops.
 enum class SlotChipPosition { Top, Control, Middle, Bottom };
 enum class SlotChipHorizontalPosition { Left, Centre, Right };

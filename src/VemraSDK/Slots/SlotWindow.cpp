@@ -66,6 +66,8 @@ void SlotWindow::Bind(Binder& view) {
     view.Field("getEnergyPopup", _getEnergyPopup);
     view.Action("Hide", [this] { Hide(); });
     view.Action("StopAutoSpin", [this] { StopAutoSpin(); });
+    view.Action("ShowJackpotAnimation", [this] { ShowJackpotAnimation(); });
+    view.Action("ShowJackpotRewardAnimation", [this] { ShowJackpotRewardAnimation({}); });
     view.Action("GUIAction_RewardButtonClick", [this] { GUIAction_RewardButtonClick(); });
     view.Action("GUIAction_SlotEnergyButtonClick", [this] { GUIAction_SlotEnergyButtonClick(); });
 }

@@ -17,6 +17,7 @@ void ButtonLongPress::Bind(Binder& view) {
     view.Field("buttonAnimator", _buttonAnimator);
     view.Action("GUIAction_ButtonPressed", [this] { GUIAction_ButtonPressed(); });
     view.Action("GUIAction_ButtonReleased", [this] { GUIAction_ButtonReleased(); });
+    view.Action<std::string>("PlayAnimation", [this](const std::string& trigger) { PlayAnimation(trigger); });
 }
 
 void ButtonLongPress::GUIAction_ButtonPressed() {

@@ -24,6 +24,12 @@ void SlotColumnAnimationHelper::Bind(Binder& view) {
     view.Action("AnimationEvent_EndStartAnimation", [this] { UpdateState(SlotAnimationState::Spin); });
     view.Action("AnimationEvent_MiddleSpinEnd", [this] { AnimationEvent_MiddleSpinEnd(); });
     view.Action("AnimationEvent_SpinEnd", [this] { AnimationEvent_SpinEnd(); });
+    view.Action<std::string>("UpdateState", [this](const std::string& name) {
+        const auto state = ParseEnum<SlotAnimationState>(name);
+        if (!state)
+            throw TemplateError("A reel has no state " + name);
+        UpdateState(*state);
+    });
     for (size_t row = 0; row < RowNames.size(); ++row)
         view.Action(Format("AnimationEvent_Change{0}Chip", RowNames[row]),
                     [this, row] { Invoke(onChipChange, _state, static_cast<SlotChipPosition>(row), *_chips.at(row)); });
