@@ -4,6 +4,7 @@
 #include "Support/Devices.h"
 #include "VemraSDK/Authorization/UserSocialData.h"
 #include "VemraSDK/Books/LibraryManager.h"
+#include "VemraSDK/Network/DataProvider/ServerErrorWindow.h"
 #include "VemraSDK/UI/LibraryWindow/BookCell.h"
 #include "VemraSDK/UI/LibraryWindow/BookSelectCell.h"
 #include "VemraSDK/UI/LibraryWindow/MinistoryCell.h"
@@ -132,6 +133,17 @@ TEST_P(ShellLookTest, TheWindowsThatNoFlowOpensFitAndAnswer) {
     EXPECT_THAT(answers,
                 testing::ElementsAre("load", "offer", "offer closed", "apple", "guest", "login closed", "facebook",
                                      "popup closed", "info", "allow", "not now", "ok", "compensation"));
+}
+
+TEST_P(ShellLookTest, TheServersRefusalsFit) {
+    LaunchToLibrary();
+    for (const auto& [status, name] : std::vector<std::pair<GameServerStatus, std::string>>{
+             {GameServerStatus::ServerIsOnMaintenance, "maintenance"},
+             {GameServerStatus::UserBanned, "banned"},
+             {GameServerStatus::AccountUsedInAnotherDevice, "account_used"}}) {
+        ShowServerErrorWindow(status);
+        See(name, {});
+    }
 }
 
 TEST_P(ShellLookTest, TheCellsThatNoPageHoldsFit) {

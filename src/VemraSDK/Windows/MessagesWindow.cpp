@@ -13,9 +13,9 @@ void MessagesWindow::Bind(Binder& view) {
 }
 
 void MessagesWindow::ErrorMessage_Setup(const std::string& title, const std::string& text, const std::string& btnText,
-                                        Action action, Action closeButtonAction) {
+                                        Action action, Action closeButtonAction, E_UiMessageType messageType) {
     Log::Warning("ErrorMessage_Setup");
-    InfoMessage_Setup(title, text, btnText, std::move(action), E_UiMessageType::Error, std::move(closeButtonAction));
+    InfoMessage_Setup(title, text, btnText, std::move(action), messageType, std::move(closeButtonAction));
 }
 
 void MessagesWindow::InfoMessage_Setup(const std::string& title, const std::string& text, const std::string& btnText,

@@ -12,7 +12,8 @@ class MessagesWindow : public BaseWindow {
 public:
     /// A setup replaces the one before it. The actions must close the message themselves.
     void ErrorMessage_Setup(const std::string& title, const std::string& text, const std::string& btnText,
-                            Action action, Action closeButtonAction = {});
+                            Action action, Action closeButtonAction = {},
+                            E_UiMessageType messageType = E_UiMessageType::Error);
     void InfoMessage_Setup(const std::string& title, const std::string& text, const std::string& btnText, Action action,
                            E_UiMessageType messageType, Action closeButtonAction = {});
     void InfoMessage_Open();

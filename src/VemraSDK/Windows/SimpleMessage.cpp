@@ -2,20 +2,25 @@
 
 #include "Platform/Runtime/Binder.h"
 
+#include <algorithm>
+
 namespace Fablekit {
 namespace {
 
+struct MessageIcon {
+    E_UiMessageType Type;
+    const char* Sprite;
+};
+
+constexpr MessageIcon Icons[] = {
+    {E_UiMessageType::Error, "error"},          {E_UiMessageType::BundleError, "bundle_error"},
+    {E_UiMessageType::BookError, "book_error"}, {E_UiMessageType::Maintenance, "maintenance"},
+    {E_UiMessageType::UserBanned, "banned"},    {E_UiMessageType::AccountUsedElsewhere, "account_used"},
+};
+
 const char* IconName(E_UiMessageType type) {
-    switch (type) {
-    case E_UiMessageType::Error:
-        return "error";
-    case E_UiMessageType::BundleError:
-        return "bundle_error";
-    case E_UiMessageType::BookError:
-        return "book_error";
-    default:
-        return nullptr;
-    }
+    const auto icon = std::ranges::find(Icons, type, &MessageIcon::Type);
+    return icon == std::end(Icons) ? nullptr : icon->Sprite;
 }
 
 } // namespace

@@ -6,7 +6,8 @@
 
 namespace Fablekit {
 
-enum class E_UiMessageType { Info, Error, BundleError, BookError };
+/// The kind of a message, which picks its picture. The last three are the server's own refusals.
+enum class E_UiMessageType { Info, Error, BundleError, BookError, Maintenance, UserBanned, AccountUsedElsewhere };
 
 /// The message box: an icon, a title, a text and one button. It never closes itself.
 class SimpleMessage : public Component, public IDialogElement {

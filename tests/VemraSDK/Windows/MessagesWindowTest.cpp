@@ -1,7 +1,9 @@
 #include "VemraSDK/Windows/MessagesWindow.h"
 
 #include "Support/ContentUpdateTest.h"
+#include "Support/TemplateFields.h"
 #include "VemraSDK/Localization/LibraryUILocalization.h"
+#include "VemraSDK/Network/DataProvider/ServerErrorWindow.h"
 #include "VemraSDK/Windows/GUIController.h"
 
 namespace Fablekit {
@@ -35,6 +37,20 @@ TEST_F(Messages, AMessageOverTheConsentPromptLeavesItShown) {
     EXPECT_FALSE(driver.Find("consent_toggle"));
     Tap("message_button");
     EXPECT_TRUE(driver.Find("consent_toggle"));
+}
+
+TEST_F(Messages, EachRefusalOfTheServerHasAPictureOfItsOwn) {
+    LaunchToConsent();
+    const SceneObject message =
+        FieldOf<SceneObject>(GUIController::Instance()->MessagesWindow()->Object(), "infoMessage");
+    for (const auto& [status, picture] : std::vector<std::pair<GameServerStatus, std::string>>{
+             {GameServerStatus::ServerIsOnMaintenance, "maintenance"},
+             {GameServerStatus::UserBanned, "banned"},
+             {GameServerStatus::AccountUsedInAnotherDevice, "account_used"},
+             {GameServerStatus::AnotherServerError, "error"}}) {
+        ShowServerErrorWindow(status);
+        EXPECT_EQ(SpriteOn(message, "icon"), picture);
+    }
 }
 
 TEST_F(Messages, ASetupReplacesTheActionsAndTheCloseButtonNeedsOne) {

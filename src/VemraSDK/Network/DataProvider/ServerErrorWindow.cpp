@@ -18,13 +18,15 @@ struct ErrorTexts {
     const char* TitleKey;
     const char* TextKey;
     const char* ButtonKey;
+    E_UiMessageType Kind;
 };
 
 constexpr ErrorTexts Windows[] = {
-    {GameServerStatus::ServerIsOnMaintenance, "maintenance", "maintenance_text", "retry"},
-    {GameServerStatus::UserBanned, "user_was_banned", "user_was_banned_text", "retry"},
-    {GameServerStatus::AccountUsedInAnotherDevice, "error_account_used_title", "error_account_used_desc", "ok_text"},
-    {GameServerStatus::AnotherServerError, "network_error", "network_error_text", "retry"},
+    {GameServerStatus::ServerIsOnMaintenance, "maintenance", "maintenance_text", "retry", E_UiMessageType::Maintenance},
+    {GameServerStatus::UserBanned, "user_was_banned", "user_was_banned_text", "retry", E_UiMessageType::UserBanned},
+    {GameServerStatus::AccountUsedInAnotherDevice, "error_account_used_title", "error_account_used_desc", "ok_text",
+     E_UiMessageType::AccountUsedElsewhere},
+    {GameServerStatus::AnotherServerError, "network_error", "network_error_text", "retry", E_UiMessageType::Error},
 };
 
 void RetryLogin(GameServerStatus serverStatus) {
@@ -42,8 +44,9 @@ void ShowServerErrorWindow(GameServerStatus serverStatus) {
         return;
     GUIController::Instance()->MainPreloader()->Show();
     const auto messages = GUIController::Instance()->MessagesWindow();
-    messages->ErrorMessage_Setup(UiText(texts->TitleKey), UiText(texts->TextKey), UiText(texts->ButtonKey),
-                                 [serverStatus] { RetryLogin(serverStatus); });
+    messages->ErrorMessage_Setup(
+        UiText(texts->TitleKey), UiText(texts->TextKey), UiText(texts->ButtonKey),
+        [serverStatus] { RetryLogin(serverStatus); }, {}, texts->Kind);
     messages->ErrorMessage_Open();
 }
 
