@@ -61,8 +61,7 @@ void BookSaveQueue::OnReply(bool saved) {
     const Upload upload = std::move(_uploads.front());
     _uploads.pop_front();
     _progressSavingProccessActive = false;
-    if (saved)
-        Log::CatchFaults([&] { _onAccepted(upload.BookId, upload.Save.get()); });
+    Log::CatchFaults([&] { (saved ? _onAccepted : _onRefused)(upload.BookId, upload.Save.get()); });
     upload.Answer(saved);
     SendNext();
 }

@@ -11,11 +11,12 @@ namespace Fablekit {
 /// outcome answers the callers of those it replaced.
 class BookSaveQueue {
 public:
-    /// Takes a book's id and the save that the server has accepted; null when that save is outdated by now.
-    using AcceptedAction = std::function<void(const std::string&, const StorySaveDataEntity*)>;
+    /// Takes a book's id and the save that the server has accepted or refused; null when that save is outdated by now.
+    using OutcomeAction = std::function<void(const std::string&, const StorySaveDataEntity*)>;
 
-    /// `onAccepted` runs before the save's callers are answered.
-    explicit BookSaveQueue(AcceptedAction onAccepted) : _onAccepted(std::move(onAccepted)) {}
+    /// Each runs before the save's callers are answered.
+    BookSaveQueue(OutcomeAction onAccepted, OutcomeAction onRefused)
+        : _onAccepted(std::move(onAccepted)), _onRefused(std::move(onRefused)) {}
 
     void Add(const std::string& bookId, const StorySaveDataEntity& save, Action onSuccess, Action onFailure);
     /// The book's stored save has moved on, so the saves added so far must not replace it when they are accepted.
@@ -47,7 +48,8 @@ private:
     void SendNext();
     void OnReply(bool saved);
 
-    AcceptedAction _onAccepted;
+    OutcomeAction _onAccepted;
+    OutcomeAction _onRefused;
     std::list<Upload> _uploads;
     /// The first upload is in flight.
     bool _progressSavingProccessActive = false;

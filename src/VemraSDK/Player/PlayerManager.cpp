@@ -37,14 +37,18 @@ PlayerEntity* PlayerManager::Player() const {
 }
 
 void PlayerManager::Instantiate() {
+    BookSaves unsent = _player ? UnsentSaves() : BookSaves();
     _player = std::make_unique<PlayerEntity>();
+    _player->Books = std::move(unsent);
     _miniBooksAreLoaded = false;
 }
 
 bool PlayerManager::Initialize(const JsonNode& json) {
     if (!_player)
         Instantiate();
+    const BookSaves unsent = UnsentSaves();
     const bool wasRead = TryReadProfile(*_player, json);
+    RestoreUnsentSaves(unsent);
     LoadMiniBooksSaveData();
     if (!wasRead)
         return false;
@@ -55,6 +59,7 @@ bool PlayerManager::Initialize(const JsonNode& json) {
 
 void PlayerManager::EraseSocial() {
     _saveQueue.Abandon();
+    _unsentBooks.clear();
     Preferences::DeleteKey(SocialIdKey);
     Preferences::DeleteKey(SocialTypeKey);
     Instantiate();

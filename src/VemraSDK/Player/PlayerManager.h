@@ -8,6 +8,8 @@
 #include "VemraSDK/Player/Entities/PlayerEntity.h"
 #include "VemraSDK/Player/PlayerTypes.h"
 
+#include <set>
+
 namespace Fablekit {
 
 enum class CurrencyAccrualType;
@@ -87,7 +89,8 @@ public:
     void StartBook(std::string bookId, std::string chapterId, Action onSuccess, Action onFailure);
     void MakeDefaultDataForBook(const std::string& id, const StorySaveDataEntity& save);
     /// Dates the save and sends it. One save is in flight at a time: of those asked for meanwhile, the latest of each
-    /// book is sent afterwards, and every caller is answered.
+    /// book is sent afterwards, and every caller is answered. When one fails, the book's stored save outlives new
+    /// logins and profile reads until the server accepts a save of the book, unless the server's copy is newer.
     void SaveBookProgress(std::string id, StorySaveDataEntity& save, Action onSuccess, Action onFailure);
     void LocalSaveBookProgress(const std::string& id, const StorySaveDataEntity& save);
     void MakeChose(const std::string& bookId, const std::string& optionId);
@@ -170,6 +173,12 @@ private:
     /// To be called whenever the device changes or removes a stored save.
     void StoredSaveChanged(const std::string& bookId);
     void SaveWasAccepted(const std::string& bookId, const StorySaveDataEntity* save);
+    /// Keeps the save, and the reading after it, until the server accepts one of the book's saves.
+    void SaveWasRefused(const std::string& bookId, const StorySaveDataEntity* save);
+    /// The stored saves that the server has not heard of.
+    BookSaves UnsentSaves() const;
+    /// After a profile read, puts them back in place of the server's older copies.
+    void RestoreUnsentSaves(const BookSaves& unsent);
     void SendBookAnalytics(const std::string& bookId) const;
 
     void UnlockChapterAction(const std::string& bookId, const std::string& chapterId, ClientResult result,
@@ -192,7 +201,10 @@ private:
 
     std::unique_ptr<PlayerEntity> _player;
     bool _miniBooksAreLoaded = false;
-    BookSaveQueue _saveQueue{std::bind_front(&PlayerManager::SaveWasAccepted, this)};
+    BookSaveQueue _saveQueue{std::bind_front(&PlayerManager::SaveWasAccepted, this),
+                             std::bind_front(&PlayerManager::SaveWasRefused, this)};
+    /// Books whose last server save failed. A new login or profile read keeps their stored saves.
+    std::set<std::string> _unsentBooks;
 };
 
 } // namespace Fablekit

@@ -254,6 +254,7 @@ void PlayerManager::BeginRestart(const std::string& bookId, const Action& onClea
 
 void PlayerManager::ClearBook(const std::string& bookId, const Action& onCleared, const Action& onFailure) {
     const bool wasRemoved = SavesOf(bookId).Remove(bookId);
+    _unsentBooks.erase(bookId);
     StoredSaveChanged(bookId);
     HideOverlayThen(wasRemoved ? onCleared : onFailure);
     if (wasRemoved)
@@ -270,6 +271,7 @@ void PlayerManager::ClearChapter(const std::string& bookId, StorySaveDataEntity&
     std::erase(*save.CompletedChapters, save.LastChapterId);
     save.BookComplete = false;
     RemoveOptionsForChapter(bookId, save.LastChapterId);
+    _unsentBooks.erase(bookId);
     StoredSaveChanged(bookId);
 
     RequestOverlay::Hide();

@@ -92,10 +92,36 @@ void PlayerManager::StoredSaveChanged(const std::string& bookId) {
 }
 
 void PlayerManager::SaveWasAccepted(const std::string& bookId, const StorySaveDataEntity* save) {
+    _unsentBooks.erase(bookId);
     if (save)
         StoreCopy(bookId, *save);
     SendBookAnalytics(bookId);
     WriteLocalSave();
+}
+
+void PlayerManager::SaveWasRefused(const std::string& bookId, const StorySaveDataEntity* save) {
+    _unsentBooks.insert(bookId);
+    if (save)
+        StoreCopy(bookId, *save);
+}
+
+BookSaves PlayerManager::UnsentSaves() const {
+    BookSaves unsent;
+    for (const std::string& bookId : _unsentBooks)
+        if (const auto save = Player()->Books.ValueOr(bookId))
+            unsent.Set(bookId, save);
+    return unsent;
+}
+
+void PlayerManager::RestoreUnsentSaves(const BookSaves& unsent) {
+    for (const auto& [bookId, save] : unsent) {
+        const auto servers = Player()->Books.ValueOr(bookId);
+        // Read on elsewhere since.
+        if (servers && servers->LastSaveDate > save->LastSaveDate)
+            _unsentBooks.erase(bookId);
+        else
+            Player()->Books.Set(bookId, save);
+    }
 }
 
 void PlayerManager::SendBookAnalytics(const std::string& bookId) const {

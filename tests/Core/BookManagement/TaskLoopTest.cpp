@@ -43,6 +43,24 @@ TEST_F(TaskLoop, BackgroundsAndLaterPartsSaveOnTheServer) {
     EXPECT_EQ(ServerSave()["chapter_progress"].AsDouble(), 0.5);
 }
 
+TEST_F(TaskLoop, ALostSaveCostsTheReaderNoLineAndNoName) {
+    Publish({{"p_1_1",
+              {SetBackground(), Line("One"), Task("input_your_hero_name", {{"text", "Name?"}}), Line("Hi PLAYER_NAME"),
+               SetBackground(), Line("Two PLAYER_NAME"), SetBackground(), Line("Three")}}});
+    LaunchToStory();
+    reader.HeroName = "Al";
+    ReadUntilText("Hi Al");
+    server.Drop("save-book-progress");
+    TapScene();
+    Tap("message_button");
+    AwaitText("Two Al");
+
+    TapTo("Three");
+    driver.Wait(1);
+    EXPECT_EQ(ServerSave()["last_step_id"].AsInt(), 8);
+    EXPECT_EQ(ServerSave()["hero_name"].Value(), "Al");
+}
+
 TEST_F(TaskLoop, TenThousandTasksInARowRunInOrder) {
     Tasks tasks{Line("One")};
     for (int sound = 0; sound < 10'000; ++sound)

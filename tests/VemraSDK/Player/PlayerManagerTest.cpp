@@ -204,7 +204,10 @@ TEST_F(PlayerManagerTest, SavesWaitForTheOneInFlightAndEveryCallerIsAnswered) {
     Save("express", SaveAt("express_ch1", 3), "a");
     Save(Book, SaveAt("lighthouse_ch1", 10), "b");
     EXPECT_EQ(Outcome(), "failed b");
-    EXPECT_EQ(Keeper().GetBookSaveData("express")->LastStepId, 2);
+    EXPECT_EQ(Keeper().GetBookSaveData("express")->LastStepId, 3) << "kept for the next save";
+    ReadProfile();
+    EXPECT_EQ(Keeper().GetBookSaveData("express")->LastStepId, 3);
+    EXPECT_EQ(ServerSave("express")["last_step_id"].AsInt(), 2);
 }
 
 TEST_F(PlayerManagerTest, ABookIsReadChapterByChapter) {
