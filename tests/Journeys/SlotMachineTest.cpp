@@ -401,8 +401,7 @@ TEST_F(SlotMachineTest, AnAcceptedUploadWithUnreadableSlotDataReadsTheProfileAga
 }
 
 TEST_F(SlotMachineTest, TheEnergyPopupClosesAfterAnUploadThatWasAlreadyInFlight) {
-    server.ChangeSettings(R"({"roulette_type": 4})");
-    server.Edit(ProfileRead, [](JsonNode reply) { JsonNode(reply["player"]).Set("ads_useless_energy", 8); });
+    server.ChangeSettings(R"({"roulette_type": 4, "ad_energy": 8})");
     Open({{Ads_Hard_None}});
     EXPECT_FALSE(driver.Find("slot_rewards"));
     server.Hold(Upload);
@@ -417,8 +416,7 @@ TEST_F(SlotMachineTest, TheEnergyPopupClosesAfterAnUploadThatWasAlreadyInFlight)
 }
 
 TEST_F(SlotMachineTest, TheEnergyPopupLetsAStoppedSpinRunToItsEnd) {
-    server.ChangeSettings(R"({"roulette_type": 3})");
-    server.Edit(ProfileRead, [](JsonNode reply) { JsonNode(reply["player"]).Set("ads_useless_energy", 8); });
+    server.ChangeSettings(R"({"roulette_type": 3, "ad_energy": 8})");
     Open({{Ads_Jackpot, "3"}, {Ads_None}});
     StartSpin();
     Tap("slot_energy");

@@ -48,16 +48,18 @@ TEST_F(ServerTest, ConsentFollowsItsVersionAndGoesWithTheAccount) {
     EXPECT_THAT(Profile()["available_outfits"].AsStringList(), ElementsAre("coat"));
 }
 
-TEST_F(ServerTest, AnotherDevicesUserIdIsRefused) {
+TEST_F(ServerTest, AnotherDevicesUserIdIsRefusedAndNoneMeansTheDevicesOwn) {
     const std::string first = userId;
     device = "qv_'; DROP TABLE players; --";
     SignIn();
-    for (const std::string& claimed : {first, std::string()}) {
-        Server::Request request = MakePost("buy/option", {{"id", "kiss"}});
-        request.Headers["user-id"] = claimed;
-        EXPECT_EQ(JsonNode::Parse(game->Answer(request).Body)["status"].AsInt(), 4);
-    }
+    Server::Request request = MakePost("buy/option", {{"id", "kiss"}});
+    request.Headers["user-id"] = first;
+    EXPECT_EQ(JsonNode::Parse(game->Answer(request).Body)["status"].AsInt(), 4);
     EXPECT_EQ(Balance("crystals"), 100);
+
+    request.Headers.erase("user-id");
+    EXPECT_EQ(Ask(request)["result"].AsInt(), 1);
+    EXPECT_EQ(Balance("crystals"), 88);
     EXPECT_EQ(JsonNode::Parse(game->ReadPlayer("qv_reader"))["crystals"].AsInt(), 100);
 }
 
@@ -271,12 +273,14 @@ TEST_F(ServerTest, MalformedRequestsGetAnErrorAndChangeNothing) {
 }
 
 TEST_F(ServerTest, TheSettingsFileSetsTheEconomyAndABadOneIsNamed) {
-    Files::Write(temp / "server/settings.json", R"({"start": {"crystals": 7}, "roulette_type": 0})");
+    EXPECT_EQ(Profile()["ads_useless_energy"].AsInt(), 10);
+    Files::Write(temp / "server/settings.json", R"({"start": {"crystals": 7}, "roulette_type": 0, "ad_energy": 6})");
     Restart();
     device = "qv_other";
     const JsonNode player = SignIn()["player"];
     EXPECT_EQ(player["crystals"].AsInt(), 7);
     EXPECT_EQ(player["keys"].AsInt(), 2);
+    EXPECT_EQ(player["ads_useless_energy"].AsInt(), 6);
     EXPECT_EQ(MovesOf(player).Count(), 0);
 
     for (const char* text :

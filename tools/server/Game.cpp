@@ -83,12 +83,14 @@ std::string DeviceOf(const Request& request, Sender sender) {
     return device;
 }
 
+/// The app names its account only once it has read the profile: until then the device speaks for itself.
 bool IsOwnAccount(const Call& call, Sender sender) {
     const std::string claimed = call.request.Header("user-id");
+    const bool namesNoOther = claimed.empty() || claimed == call.player.UserId;
     if (sender == Sender::Account)
-        return call.HasAccount() && claimed == call.player.UserId;
+        return call.HasAccount() && namesNoOther;
     // An app that starts over after its account was deleted may still name it.
-    return claimed.empty() || !call.HasAccount() || claimed == call.player.UserId;
+    return !call.HasAccount() || namesNoOther;
 }
 
 Reply ReadContent(const std::filesystem::path& folder, const std::filesystem::path& name) {

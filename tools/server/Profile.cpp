@@ -101,6 +101,7 @@ Json Whole(const Call& call) {
          {"roulette_type", settings.RouletteType},
          {"roulette_moves", Cipher(settings.CipherSalt, settings.CipherIv).Encrypt(call.player.Moves.dump())},
          {"base_energy", settings.EnergyRefill.Limit},
+         {"ads_useless_energy", settings.AdEnergy},
          {"jackpot_reward_count", settings.JackpotPieces},
          {"jackpot_reward", settings.Jackpot}});
     return {{"player", profile}};

@@ -48,6 +48,7 @@ struct Settings {
     int MiniStoryCrystals = 20;
     Refill KeyRefill{.Limit = 2, .Amount = 1, .Seconds = 2 * 3600};
     Refill EnergyRefill{.Limit = 30, .Amount = 5, .Seconds = 600};
+    int AdEnergy = 10;
     int JackpotPieces = 10;
     Balances Jackpot{.Crystals = 25, .Keys = 1, .Money = 1000, .Energy = 20};
     Balances DeveloperGift{.Crystals = 1000, .Keys = 10, .Money = 10000, .Energy = 100};
@@ -77,6 +78,7 @@ struct Settings {
         visit("mini_story_crystals", self.MiniStoryCrystals);
         visit("key_refill", self.KeyRefill);
         visit("energy_refill", self.EnergyRefill);
+        visit("ad_energy", self.AdEnergy);
         visit("jackpot_pieces", self.JackpotPieces);
         visit("jackpot", self.Jackpot);
         visit("developer_gift", self.DeveloperGift);
