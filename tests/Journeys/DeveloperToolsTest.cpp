@@ -64,7 +64,8 @@ TEST_F(DeveloperTools, ReportOnlyTheTextsThatDoNotFitTheirKindOfBox) {
     const auto texts = std::make_shared<Texts>();
     const std::string lines = R"(one\ntwo\nthree)";
     texts->scenario =
-        R"({"p_1_1": [{"task": "hero_dialog_chose", "emotion": "sad", "text": "text_asked"}, {"task": "?"}]})";
+        R"({"p_1_1": [{"task": "hero_dialog_chose", "emotion": "sad", "text": "text_asked"}, {"task": "?"},
+                      {"task": "8", "emotion": "sad", "text": "text_said"}]})";
     texts->table = Format(R"({"text_said": "{0}", "text_asked": "{0}", "hero_name": "{0}", "other": "{0}"})", lines);
     const auto checker = Scenes::Find<DialogTextChecker>();
     checker->SetFiles(FindAsset<TextAsset>(texts, "table"), {FindAsset<TextAsset>(texts, "scenario"), {}});

@@ -27,12 +27,19 @@ template <class Enum> std::string NameOf(Enum value) {
     return std::to_string(static_cast<int>(value));
 }
 
-/// The value with exactly this name; a decimal number stands for the value itself.
+/// The value with exactly this name. A number is no name.
 template <class Enum> std::optional<Enum> ParseEnum(std::string_view name) {
     for (const auto& row : NameTable(Enum{}))
         if (row.name == name)
             return row.value;
-    const auto number = Strings::ParseInt(name);
+    return std::nullopt;
+}
+
+/// The same, for the few places whose content may also give the value as a decimal number.
+template <class Enum> std::optional<Enum> ParseEnumOrNumber(std::string_view text) {
+    if (const auto value = ParseEnum<Enum>(text))
+        return value;
+    const auto number = Strings::ParseInt(text);
     return number ? std::optional(static_cast<Enum>(*number)) : std::nullopt;
 }
 

@@ -30,6 +30,9 @@ TEST(ConfigParser, KeepsWhatCameBeforeTheFirstBadEntryOfEachSection) {
     EXPECT_THAT(russian.SecondShelf, ElementsAre("a", "a"));
     ASSERT_THAT(config.ShopBundles, SizeIs(1));
     EXPECT_EQ(config.ShopBundles[0].RewardType, CurrencyType::crystals);
+
+    ConfigParser::Parse(config, JsonNode::Parse(R"({"shop_bundles": [{"reward_type": "5"}]})"));
+    EXPECT_THAT(config.ShopBundles, IsEmpty()) << "a number is no currency's name";
 }
 
 } // namespace

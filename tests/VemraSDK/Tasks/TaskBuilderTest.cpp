@@ -31,8 +31,10 @@ TEST(TaskBuilder, BuildsEveryKind) {
 
 TEST(TaskBuilder, ABadObjectBecomesAnEmptyTask) {
     for (const char* json :
-         {R"({})", R"("save")", R"({"task": "Save"})", R"({"task": "99"})", R"({"task": "hero_dialog", "text": "a"})",
-          R"({"task": "customize", "type": "hat"})", R"({"task": "hero_dialog_chose", "emotion": "sad", "chose": "a"})",
+         {R"({})", R"("save")", R"({"task": "Save"})", R"({"task": "99"})", R"({"task": "1"})", R"({"task": 1})",
+          R"({"task": "hero_dialog", "text": "a"})", R"({"task": "hero_dialog", "emotion": "2"})",
+          R"({"task": "customize", "type": "hat"})", R"({"task": "customize", "type": "0"})",
+          R"({"task": "hero_dialog_chose", "emotion": "sad", "chose": "a"})",
           R"({"task": "options_check", "brunches": {}})"})
         EXPECT_TRUE(Build<EmptyTask>(json)) << json;
 }
@@ -65,6 +67,7 @@ TEST(TaskBuilder, ABackgroundChangeFallsBackToAFadeThroughBlack) {
     EXPECT_EQ(bad->Color, Color::Black());
     EXPECT_EQ(bad->AnimType, BgAnimType::none);
     EXPECT_EQ(bad->Image, "a");
+    EXPECT_EQ(Build<ChangeBgTask>(R"({"task": "change_bg", "anim_type": "1"})")->AnimType, BgAnimType::none);
 }
 
 TEST(StoryBuilder, KeepsThePartsInFileOrderAndRefusesMalformedOnes) {
@@ -75,6 +78,7 @@ TEST(StoryBuilder, KeepsThePartsInFileOrderAndRefusesMalformedOnes) {
 
     for (const char* json : {"[[]]", R"({"a_1_1": {}})", R"({"a_1_1": 3})"})
         EXPECT_THROW(builder.MakeChapterScenario(json), InvalidCastError) << json;
+    EXPECT_THROW(builder.MakeChapterScenario(R"({"a_1_1": [], "b_1_2": [], "a_1_1": []})"), FormatError);
 }
 
 } // namespace

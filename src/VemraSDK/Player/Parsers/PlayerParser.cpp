@@ -81,7 +81,7 @@ std::vector<GirlLevelData> ReadGirlLevels(const JsonNode& girl) {
     std::vector<GirlLevelData> levels;
     for (const JsonNode& level : ReadArray(girl, "levels")) {
         const std::string rewardName = level["reward_type"].Value();
-        const auto rewardType = ParseEnum<GirlUpgradeRewardType>(rewardName);
+        const auto rewardType = ParseEnumOrNumber<GirlUpgradeRewardType>(rewardName);
         if (!rewardType)
             throw FormatError(Format("\"{0}\" is no reward of a girl's level", rewardName));
         levels.push_back({level["cost"].AsInt(), *rewardType, level["reward_id"].AsOptionalString().value_or("")});
