@@ -165,6 +165,8 @@ TEST_F(PackTest, ABadSourceIsNamedAndTheEarlierOutputStays) {
         {"books/tale/one.json", Scenario(R"({"task": "hero_dialog_chose", "chose": [
              {"chose_id": "hello", "execute": {"task": "goto_part", "goto": "tale_1_2"}}]})"),
          "one.json: there is no part \"tale_1_2\""},
+        {"books/tale/one.json", R"({"tale_1_1": [], "tale_1_2": [], "tale_1_1": []})",
+         "one.json: the part \"tale_1_1\" is given twice"},
     };
     ASSERT_EQ(Pack(SmallLibrary()), 0) << message;
     const Tree earlier = Output();

@@ -28,8 +28,8 @@ void WriteFile(const Path& file, const std::string& bytes) {
     std::filesystem::rename(unfinished, file);
 }
 
-Json ReadObject(const Path& file) {
-    Json json = Reading(file, [&] { return Json::parse(ReadFile(file)); });
+Json ReadObject(const Path& file, const Json::parser_callback_t& watch) {
+    Json json = Reading(file, [&] { return Json::parse(ReadFile(file), watch); });
     if (!json.is_object())
         throw FileError(file, "a JSON object is expected");
     return json;

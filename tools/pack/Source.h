@@ -20,8 +20,8 @@ public:
 
 std::string ReadFile(const Path& file);
 void WriteFile(const Path& file, const std::string& bytes);
-/// Throws unless the file holds a JSON object.
-Json ReadObject(const Path& file);
+/// Throws unless the file holds a JSON object. `watch` sees each step of the reading, and may throw.
+Json ReadObject(const Path& file, const Json::parser_callback_t& watch = nullptr);
 /// A folder's children in the order of their names, without the hidden ones. Empty when there is no such folder.
 std::vector<Path> Children(const Path& folder);
 /// In hexadecimal digits.

@@ -1,5 +1,7 @@
 #include "StoryCheck.h"
 
+#include <set>
+
 namespace Fablekit::Pack {
 namespace {
 
@@ -19,10 +21,20 @@ constexpr Reference References[] = {
     {"force_change_head", "id", "heads"},       {"force_change_character", "id", "characters"},
 };
 
+/// The reader would keep the last of two parts of one id in silence, and a jump could not tell them apart.
+Json ReadScenario(const Path& file) {
+    std::set<std::string> parts;
+    return ReadObject(file, [&](int depth, Json::parse_event_t event, const Json& parsed) {
+        if (depth == 1 && event == Json::parse_event_t::key && !parts.insert(parsed.get<std::string>()).second)
+            throw FileError(file, "the part " + parsed.dump() + " is given twice");
+        return true;
+    });
+}
+
 class StoryCheck {
 public:
     StoryCheck(const ChapterFiles& files, const Json& book)
-        : _files(files), _book(book), _scenario(ReadObject(files.scenario)), _config(ReadObject(files.bookConfig)) {
+        : _files(files), _book(book), _scenario(ReadScenario(files.scenario)), _config(ReadObject(files.bookConfig)) {
         for (const Path& file : files.texts)
             _texts.emplace_back(file, ReadObject(file));
     }

@@ -38,8 +38,12 @@ ChapterConfig StoryBuilder::CreateConfiguration(const InfoChapter& infoChapter) 
 
 ChapterScenario StoryBuilder::MakeChapterScenario(std::string_view json) const {
     ChapterScenario scenario;
-    const JsonNode root = JsonNode::ParseByMember(
-        json, [&](const std::string& id, const JsonNode& tasks) { scenario.Parts.Set(id, MakePart(tasks)); });
+    const JsonNode root = JsonNode::ParseByMember(json, [&](const std::string& id, const JsonNode& tasks) {
+        // A jump could not tell two parts of one id apart.
+        if (scenario.Parts.Contains(id))
+            throw FormatError(Format("The part {0} is given twice", id));
+        scenario.Parts.Set(id, MakePart(tasks));
+    });
     if (root.IsNull())
         Outside::CrashReporter().Log("Файл сценария не найден");
     ContentReading::RequireObject(root);
