@@ -1,7 +1,9 @@
+#include "Platform/Outside/RecordFile.h"
 #include "Platform/Storage/Files.h"
 #include "Platform/Storage/Preferences.h"
 #include "Support/AppTest.h"
 #include "VemraSDK/BookAnalytics/AnalyticsTypes.h"
+#include "VemraSDK/Localization/LibraryUILocalization.h"
 #include "VemraSDK/Player/PlayerManager.h"
 #include "VemraSDK/Tutorial/TutorialController.h"
 #include "VemraSDK/UI/DialogSystem/DialogSystem.h"
@@ -28,6 +30,15 @@ protected:
     }
 
     static PlayerEntity& Profile() { return *PlayerManager::Instance()->Player(); }
+
+    /// Each notification that the app has planned, as its id, a colon and its title.
+    static std::vector<std::string> PlannedNotifications() {
+        std::vector<std::string> planned;
+        for (const JsonNode& record : RecordFile("notifications").ReadAll())
+            if (record["call"].Value() == "schedule")
+                planned.push_back(record["id"].Value() + ": " + record["title"].Value());
+        return planned;
+    }
 };
 
 TEST_F(ShellTest, AShowDuringAHideKeepsTheLibraryAndTheCurrencyBar) {
@@ -74,6 +85,7 @@ TEST_F(ShellTest, TheDailyRewardShowsWhatItGrantsAndIsClaimedOnce) {
     AwaitText("Next in 23:59:");
     EXPECT_FALSE(driver.Find("daily_claim"));
     EXPECT_EQ(server.Player()["crystals"].AsInt(), 107);
+    EXPECT_THAT(PlannedNotifications(), Contains("101: " + UiText("notification_title_free_reward")));
     reader.Tap("currency_crystals");
     reader.Await(StoryReader::ControlShows("lighthouse"));
 
