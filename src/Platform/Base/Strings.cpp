@@ -27,6 +27,7 @@ template <class Number> std::optional<Number> ParseNumber(std::string_view text)
 } // namespace
 
 int Length(std::string_view text) { return static_cast<int>(std::ranges::count_if(text, StartsCharacter)); }
+int Utf16Length(std::string_view text) { return static_cast<int>(Decode(text).size()); }
 
 std::string Left(std::string_view text, int characters) {
     const auto end = std::ranges::find_if(text, [&](char byte) { return StartsCharacter(byte) && characters-- <= 0; });

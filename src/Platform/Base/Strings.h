@@ -11,6 +11,8 @@
 namespace Fablekit::Strings {
 
 int Length(std::string_view text);
+/// Where a rule counts as a phone's text does: a character beyond the first 65,536, such as an emoji, counts twice.
+int Utf16Length(std::string_view text);
 std::string Left(std::string_view text, int characters);
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);

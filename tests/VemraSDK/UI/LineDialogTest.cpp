@@ -63,6 +63,8 @@ TEST_F(LineDialogTest, RevealsByWordsFromFifteenCharactersOn) {
         return stages;
     };
     EXPECT_THAT(stagesOf("раз два четыре"), testing::ElementsAre("раз два четыре"));
+    EXPECT_THAT(stagesOf("🌙🌙🌙 🌙🌙🌙 🌙"), testing::ElementsAre("🌙🌙🌙", "🌙🌙🌙 🌙🌙🌙", "🌙🌙🌙 🌙🌙🌙 🌙"))
+        << "an emoji counts as two units of UTF-16";
     EXPECT_THAT(stagesOf("one two [three]"),
                 testing::ElementsAre("one", "one two", "one two three", "one two [three]"));
 }

@@ -358,8 +358,10 @@ std::string DialogSystem::IntroduceActor(const std::string& actorId) {
     try {
         if (!actor)
             throw KeyNotFoundError("the book has no such actor");
-        OtherHeroDialogBehaviour->InitPreset(ObjectLoader::LoadResource<CharacterPreset>(actor->CharacterPreset),
-                                             actorId);
+        if (const auto preset = ObjectLoader::LoadResource<CharacterPreset>(actor->CharacterPreset))
+            OtherHeroDialogBehaviour->InitPreset(preset, actorId);
+        else
+            VemraLogger::LogError(Format("The preset of the actor {0} does not load; the last one stays", actorId));
     } catch (const std::exception& error) {
         VemraLogger::LogError(Format("The actor {0} speaks without a portrait", actorId), error);
         OtherHeroDialogBehaviour->ResetToDefault();

@@ -122,7 +122,7 @@ Routine UiDialogBehaviour::ResizeAndReveal() {
         const int count = RoundToInt(progress * static_cast<float>(words.size()));
         _messageText.SetText(FormatText(Strings::Join({words.begin(), words.begin() + count}, " ")));
     };
-    if (Strings::Length(_message) >= ShortestRevealedText)
+    if (Strings::Utf16Length(_message) >= ShortestRevealedText)
         co_await Animate(reveal);
     _messageText.SetText(_message);
 
