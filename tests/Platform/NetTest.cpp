@@ -1,6 +1,7 @@
 #include "Platform/Assets/BundleDownload.h"
 #include "Platform/Base/Crypto.h"
 #include "Platform/Storage/Files.h"
+#include "Support/Hop.h"
 #include "Support/RuntimeTest.h"
 
 #include <httplib.h>
@@ -93,6 +94,18 @@ TEST_F(Net, ServesABundleFromTheCacheOnlyWhileItsBytesMatchItsHash) {
     EXPECT_EQ(requests.size(), 3u);
     BundleDownload::ClearOtherCachedVersions("../../escape", std::string(32, '0'));
     EXPECT_FALSE(Files::FileExists(cached));
+}
+
+TEST_F(Net, AServerThatClosesQuietlyAfterItsReplyLosesNoRequest) {
+    Hop hop(url);
+    hop.CloseQuietly();
+    for (int round = 0; round < 3; ++round) {
+        std::vector sent = {HttpRequest::PostForm(hop.Url(), {{"id", "1"}}), HttpRequest::PostJson(hop.Url(), "{}"),
+                            HttpRequest::Get(hop.Url())};
+        for (const HttpRequest& request : sent)
+            EXPECT_TRUE(Finish(request).Succeeded()) << round << ": " << request.Error();
+    }
+    EXPECT_EQ(requests.size(), 9u);
 }
 
 using BrokenNet = RuntimeTest;

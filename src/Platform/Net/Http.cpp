@@ -15,6 +15,9 @@ namespace Fablekit {
 
 struct HttpRequest::Transfer {
     std::unique_ptr<QIODevice> upload;
+    /// Its own, so that the request has a connection of its own. A server may close a kept connection after its
+    /// reply without saying so, and a body that cannot be sent again would be lost on it in the crossing.
+    std::unique_ptr<QNetworkAccessManager> client;
     std::unique_ptr<QNetworkReply> reply;
     QElapsedTimer age;
     double lastHeard = Clock::Time();
@@ -35,7 +38,6 @@ using Transfer = HttpRequest::Transfer;
 constexpr double SilenceLimit = 30;
 constexpr int FirstHttpErrorCode = 400;
 
-std::unique_ptr<QNetworkAccessManager> client;
 std::vector<std::shared_ptr<Transfer>> transfers;
 double lag = 0;
 
@@ -86,7 +88,6 @@ std::shared_ptr<Transfer> Start(const std::string& address, const HttpRequest::F
 
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    // A kept connection may be closed by the server just as a body that cannot be sent again goes out on it.
     request.setRawHeader("Connection", "close");
     if (contentType) {
         request.setRawHeader("Content-Type", contentType);
@@ -96,10 +97,10 @@ std::shared_ptr<Transfer> Start(const std::string& address, const HttpRequest::F
     }
     for (const auto& [name, value] : headers)
         request.setRawHeader(Bytes(name), Bytes(value));
-    if (!client)
-        client = std::make_unique<QNetworkAccessManager>();
+    transfer->client = std::make_unique<QNetworkAccessManager>();
     transfer->age.start();
-    transfer->reply.reset(contentType ? client->post(request, transfer->upload.get()) : client->get(request));
+    QNetworkAccessManager& client = *transfer->client;
+    transfer->reply.reset(contentType ? client.post(request, transfer->upload.get()) : client.get(request));
     QObject::connect(transfer->reply.get(), &QNetworkReply::downloadProgress,
                      [&state = *transfer](qint64 received, qint64 total) {
                          state.lastHeard = Clock::Time();
@@ -134,6 +135,7 @@ bool TryFinish(Transfer& transfer) {
         ReadReply(transfer);
     }
     transfer.reply.reset();
+    transfer.client.reset();
     transfer.progress = 1;
     transfer.done = true;
     return true;
@@ -182,9 +184,10 @@ void Transfers::AwaitReplies(double graceSeconds, const std::function<int()>& kn
 void Transfers::SetLag(double seconds) { lag = seconds; }
 
 void Transfers::Shutdown() {
-    for (const auto& transfer : std::exchange(transfers, {}))
+    for (const auto& transfer : std::exchange(transfers, {})) {
         transfer->reply.reset();
-    client.reset();
+        transfer->client.reset();
+    }
 }
 
 } // namespace Fablekit

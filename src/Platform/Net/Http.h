@@ -8,8 +8,8 @@
 
 namespace Fablekit {
 
-/// One HTTP request, sent when it is made. A routine waits for it with `co_await request`.
-/// It ends only at the start of a frame, and goes on even when every handle on it is dropped.
+/// One HTTP request, sent when it is made, on a connection of its own. A routine waits for it with `co_await
+/// request`. It ends only at the start of a frame, and goes on even when every handle on it is dropped.
 /// Certificates are verified; a connection that stays silent for 30 s ends with an error.
 class HttpRequest {
 public:

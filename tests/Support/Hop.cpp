@@ -1,0 +1,239 @@
+#include "Support/Hop.h"
+
+#include "Platform/Base/Strings.h"
+#include "Platform/Runtime/Clock.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace Fablekit {
+namespace {
+
+constexpr int PollMilliseconds = 20;
+constexpr size_t Chunk = 64 * 1024;
+constexpr const char* HeadEnd = "\r\n\r\n";
+
+/// Waits until the socket can be read, or the hop stops.
+bool AwaitInput(int socket, const std::atomic<bool>& stopping) {
+    pollfd watched{.fd = socket, .events = POLLIN};
+    while (!stopping)
+        if (poll(&watched, 1, PollMilliseconds) != 0)
+            return true;
+    return false;
+}
+
+bool SendAll(int socket, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t sent = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (sent <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<size_t>(sent));
+    }
+    return true;
+}
+
+std::string Lower(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return text;
+}
+
+/// Name and value of each line after the first, by lower-case name.
+std::vector<std::pair<std::string, std::string>> HeaderLines(const std::string& head) {
+    std::vector<std::pair<std::string, std::string>> headers;
+    const std::vector<std::string> lines = Strings::Split(head, '\n');
+    for (size_t line = 1; line < lines.size(); ++line)
+        if (const size_t colon = lines[line].find(':'); colon != std::string::npos)
+            headers.emplace_back(Lower(lines[line].substr(0, colon)), Strings::Trim(lines[line].substr(colon + 1)));
+    return headers;
+}
+
+int64_t ContentLength(const std::string& head) {
+    for (const auto& [name, value] : HeaderLines(head))
+        if (name == "content-length")
+            return std::stoll(value);
+    return -1;
+}
+
+/// Reads one request, or nothing when the connection ends first.
+std::optional<std::pair<Server::Request, std::string>> ReadRequest(int socket, const std::atomic<bool>& stopping) {
+    std::string raw;
+    char buffer[Chunk];
+    const auto readMore = [&] {
+        const ssize_t count = AwaitInput(socket, stopping) ? recv(socket, buffer, sizeof buffer, 0) : 0;
+        raw.append(buffer, static_cast<size_t>(std::max<ssize_t>(count, 0)));
+        return count > 0;
+    };
+    while (raw.find(HeadEnd) == std::string::npos)
+        if (!readMore())
+            return std::nullopt;
+    const size_t bodyStart = raw.find(HeadEnd) + 4;
+    const std::string head = raw.substr(0, bodyStart);
+    const int64_t length = std::max<int64_t>(ContentLength(head), 0);
+    while (static_cast<int64_t>(raw.size() - bodyStart) < length)
+        if (!readMore())
+            return std::nullopt;
+
+    Server::Request request;
+    const std::vector<std::string> words = Strings::Split(head.substr(0, head.find("\r\n")), ' ');
+    request.Method = words.at(0);
+    request.Path = words.at(1).substr(0, words.at(1).find('?'));
+    for (const auto& [name, value] : HeaderLines(head))
+        request.Headers.emplace(name, value);
+    request.Body = raw.substr(bodyStart);
+    return std::pair{request, raw};
+}
+
+} // namespace
+
+Hop::Hop(const std::string& serverUrl) {
+    const std::string address = serverUrl.substr(serverUrl.find("//") + 2);
+    _serverHost = address.substr(0, address.find(':'));
+    _serverPort = std::stoi(address.substr(address.find(':') + 1));
+
+    _listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in bound{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof bound;
+    auto* const generic = reinterpret_cast<sockaddr*>(&bound);
+    if (bind(_listener, generic, size) != 0 || listen(_listener, SOMAXCONN) != 0 ||
+        getsockname(_listener, generic, &size) != 0)
+        throw std::runtime_error("The hop cannot listen");
+    _url = "http://127.0.0.1:" + std::to_string(ntohs(bound.sin_port));
+    _acceptor = std::thread([this] { Accept(); });
+}
+
+Hop::~Hop() {
+    _stopping = true;
+    shutdown(_listener, SHUT_RDWR);
+    _acceptor.join();
+    {
+        const std::scoped_lock lock(_mutex);
+        for (const int socket : _sockets)
+            shutdown(socket, SHUT_RDWR);
+    }
+    for (std::thread& thread : _threads)
+        thread.join();
+    close(_listener);
+}
+
+void Hop::Redirect(const std::string& path, const std::string& location) {
+    AddRule({.Path = path, .Location = location});
+}
+
+void Hop::Pad(const std::string& path, int64_t bytes) { AddRule({.Path = path, .Padding = bytes}); }
+
+void Hop::Trickle(const std::string& path, double seconds) { AddRule({.Path = path, .Interval = seconds}); }
+
+std::vector<Hop::Request> Hop::Requests(const std::string& path) const {
+    const std::scoped_lock lock(_mutex);
+    std::vector<Request> requests = _requests;
+    std::erase_if(requests, [&](const Request& request) { return !request.Path.ends_with(path); });
+    return requests;
+}
+
+void Hop::Accept() {
+    for (int connection; (connection = accept(_listener, nullptr, nullptr)) >= 0;) {
+        const std::scoped_lock lock(_mutex);
+        _sockets.push_back(connection);
+        _threads.emplace_back([this, connection] { Serve(connection); });
+    }
+}
+
+void Hop::Serve(int connection) {
+    if (const auto received = ReadRequest(connection, _stopping)) {
+        const auto& [request, raw] = *received;
+        {
+            const std::scoped_lock lock(_mutex);
+            _requests.push_back(request);
+        }
+        const Rule rule = RuleFor(request.Path);
+        const std::string reply =
+            rule.Location.empty() ? Forward(raw) : "HTTP/1.1 302 Found\r\nLocation: " + rule.Location + "\r\n\r\n";
+        const size_t headEnd = reply.find(HeadEnd);
+        if (headEnd == std::string::npos)
+            return Forget(connection);
+        const std::string head = reply.substr(0, headEnd);
+        const std::string body = reply.substr(headEnd + 4);
+        const int64_t length = std::max<int64_t>(ContentLength(head), 0);
+        // A reply that broke off ends its connection at once.
+        const bool whole = static_cast<int64_t>(body.size()) >= length;
+        std::string rewritten = head.substr(0, head.find("\r\n") + 2);
+        for (const auto& [name, value] : HeaderLines(head))
+            if (name != "connection" && name != "content-length")
+                rewritten += name + ": " + value + "\r\n";
+        rewritten += "Content-Length: " + std::to_string(length + rule.Padding) + "\r\n";
+        if (!_closesQuietly)
+            rewritten += "Connection: close\r\n";
+        Send(connection, rewritten + "\r\n" + body, rule);
+        if (whole && _closesQuietly)
+            AwaitInput(connection, _stopping);
+    }
+    Forget(connection);
+}
+
+void Hop::Send(int connection, const std::string& bytes, const Rule& rule) {
+    if (rule.Interval == 0) {
+        const std::string spaces(Chunk, ' ');
+        bool going = SendAll(connection, bytes);
+        for (int64_t left = rule.Padding; going && left > 0 && !_stopping; left -= static_cast<int64_t>(Chunk))
+            going = SendAll(connection, std::string_view(spaces).substr(0, std::min<int64_t>(left, Chunk)));
+        return;
+    }
+    ++_trickling;
+    const auto interval = TimeSpan::FromSeconds(rule.Interval);
+    for (const char byte : bytes) {
+        for (const DateTime due = Clock::UtcNow() + interval; Clock::UtcNow() < due && !_stopping;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (_stopping || !SendAll(connection, std::string_view(&byte, 1)))
+            break;
+    }
+    --_trickling;
+}
+
+std::string Hop::Forward(const std::string& raw) {
+    const int upstream = socket(AF_INET, SOCK_STREAM, 0);
+    {
+        const std::scoped_lock lock(_mutex);
+        _sockets.push_back(upstream);
+    }
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(_serverPort))};
+    inet_pton(AF_INET, _serverHost.c_str(), &address.sin_addr);
+    std::string reply;
+    if (connect(upstream, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+        const size_t headEnd = raw.find(HeadEnd);
+        std::string head;
+        for (const std::string& line : Strings::Split(raw.substr(0, headEnd), '\n'))
+            if (!Lower(line).starts_with("connection:"))
+                head += Strings::Trim(line) + "\r\n";
+        SendAll(upstream, head + "Connection: close\r\n" + raw.substr(headEnd + 2));
+        char buffer[Chunk];
+        for (ssize_t count; AwaitInput(upstream, _stopping) && (count = recv(upstream, buffer, sizeof buffer, 0)) > 0;)
+            reply.append(buffer, static_cast<size_t>(count));
+    }
+    Forget(upstream);
+    return reply;
+}
+
+void Hop::Forget(int socket) {
+    const std::scoped_lock lock(_mutex);
+    std::erase(_sockets, socket);
+    close(socket);
+}
+
+Hop::Rule Hop::RuleFor(const std::string& path) const {
+    const std::scoped_lock lock(_mutex);
+    const auto rule = std::ranges::find_if(_rules, [&](const Rule& rule) { return path.ends_with(rule.Path); });
+    return rule == _rules.end() ? Rule{} : *rule;
+}
+
+void Hop::AddRule(Rule rule) {
+    const std::scoped_lock lock(_mutex);
+    _rules.push_back(std::move(rule));
+}
+
+} // namespace Fablekit

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "server/Messages.h"
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace Fablekit {
+
+/// A hop on loopback between the app and a server, which behaves as some servers and proxies do. It speaks HTTP/1.1
+/// on plain sockets, passes each request on to the server behind it, and can close a connection without saying so,
+/// redirect, pad or trickle a reply. A `path` stands for every path that ends in it, as for `TestServer`.
+class Hop {
+public:
+    using Request = Server::Request;
+
+    explicit Hop(const std::string& serverUrl);
+    ~Hop();
+
+    /// As in "http://127.0.0.1:8080".
+    const std::string& Url() const { return _url; }
+
+    /// From now on replies carry no "Connection" header, and each connection closes after its reply, just as the
+    /// client writes its next request on it: that request is lost in the crossing.
+    void CloseQuietly() { _closesQuietly = true; }
+    /// Such requests are answered "302 Found" to this address instead.
+    void Redirect(const std::string& path, const std::string& location);
+    /// Such replies end in this many spaces, made as they are sent.
+    void Pad(const std::string& path, int64_t bytes);
+    /// Such replies are sent a byte every so many seconds of the app's calendar.
+    void Trickle(const std::string& path, double seconds);
+    /// Replies being trickled, which the driver should not wait for.
+    int TrickledCount() const { return _trickling; }
+
+    /// Those that reached the hop, in order of arrival; `Headers` by lower-case name.
+    std::vector<Request> Requests(const std::string& path = "") const;
+
+private:
+    struct Rule {
+        std::string Path;
+        std::string Location;
+        int64_t Padding = 0;
+        double Interval = 0;
+    };
+
+    void Accept();
+    void Serve(int connection);
+    /// The server's reply, whole, or what arrived before it broke off.
+    std::string Forward(const std::string& raw);
+    /// Closes a socket that the hop no longer watches.
+    void Forget(int socket);
+    void Send(int connection, const std::string& bytes, const Rule& rule);
+    Rule RuleFor(const std::string& path) const;
+    void AddRule(Rule rule);
+
+    std::string _serverHost;
+    int _serverPort = 0;
+    int _listener = -1;
+    std::string _url;
+    std::atomic<bool> _closesQuietly = false;
+    std::atomic<bool> _stopping = false;
+    std::atomic<int> _trickling = 0;
+    mutable std::mutex _mutex;
+    std::vector<Request> _requests;
+    std::vector<Rule> _rules;
+    std::vector<int> _sockets;
+    std::vector<std::thread> _threads;
+    std::thread _acceptor;
+};
+
+} // namespace Fablekit
