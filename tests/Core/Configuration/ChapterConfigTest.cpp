@@ -1,6 +1,8 @@
 #include "Core/Configuration/Parsers/StoryConfigurationParser.h"
 
+#include "Core/Tools/VemraLogger.h"
 #include "Platform/Base/JsonNode.h"
+#include "Services/CorvaneSDKWrapper.h"
 #include "Support/RuntimeTest.h"
 
 namespace Fablekit {
@@ -26,12 +28,26 @@ TEST_F(ChapterConfigTest, ABrokenSectionCostsOnlyItsOwnEntries) {
     EXPECT_EQ(config.HairStyles, (ItemSets{{"short", {"bob"}}, {"none", {}}}));
 }
 
-TEST_F(ChapterConfigTest, OnlyAPricedOptionThatIsNoAdvertisementIsPremium) {
-    ReadBook(R"({"options": {"paid": 20, "free": 0, "odd": -5, "ad": 20}, "ads_options": ["ad"]})");
-    for (const auto& [id, type] : config.OptionsTypes)
-        EXPECT_EQ(type == ChoseOption::Type::Premium, id == "paid") << id;
-    EXPECT_EQ(config.OptionsTypes.size(), 4u);
-    EXPECT_EQ(config.OptionsCosts.At("ad"), 20);
+TEST_F(ChapterConfigTest, APricedAdvertisementIsPremiumUntilTheRemoteValueDecides) {
+    VemraLogger::EnabledLogs = true;
+    const char* book = R"({"options": {"paid": 20, "free": 0, "odd": -5, "ad": 20}, "ads_options": ["ad", "free"]})";
+    using enum ChoseOption::Type;
+    // The first comes before any remote table.
+    const struct {
+        std::optional<std::string> Remote;
+        ChoseOption::Type Ad, Free;
+    } cases[] = {{{}, Premium, Free}, {"0", Free, Free}, {"1", Ad, Ad}};
+    for (const auto& test : cases) {
+        if (test.Remote)
+            CorvaneSDKWrapper::SetLocalConfig(LocalConfig({{"ad_options_enabled", *test.Remote}}));
+        ReadBook(book);
+        EXPECT_EQ(config.OptionsTypes.At("ad"), test.Ad) << test.Remote.value_or("none");
+        EXPECT_EQ(config.OptionsTypes.At("free"), test.Free) << test.Remote.value_or("none");
+        EXPECT_EQ(config.OptionsTypes.At("paid"), Premium);
+        EXPECT_EQ(config.OptionsTypes.At("odd"), Free);
+        EXPECT_EQ(config.OptionsCosts.At("ad"), 20);
+        EXPECT_TRUE(test.Remote || Logged("HistoryConfigurationParser.Init: reading json options node error"));
+    }
 }
 
 TEST_F(ChapterConfigTest, AnItemIsOfferedOnlyAfterItsPart) {

@@ -30,12 +30,9 @@ void ReadSection(const JsonNode& json, const std::string& name, OrderedMap<Value
     });
 }
 
+/// Throws while no remote table holds the value.
 bool AdOptionsEnabled() {
-    try {
-        return CorvaneSDKWrapper::GetRemoteConfigInt("ad_options_enabled") > 0;
-    } catch (const KeyNotFoundError&) {
-        return false;
-    }
+    return CorvaneSDKWrapper::GetRemoteConfigInt(CorvaneSDKRemoteConfigKeys::AD_OPTIONS_ENABLED) > 0;
 }
 
 StoryConfigurationActorEntity ActorOf(const JsonNode& json) {
