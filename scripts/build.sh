@@ -5,7 +5,7 @@ PACKAGES="g++ cmake ninja-build pkg-config ccache mold clang-format libgtest-dev
     qml6-module-qtquick qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtqml-models
     qml6-module-qtquick-window qml6-module-qtquick-layouts qml6-module-qtquick-shapes
     libsndfile1-dev libzip-dev nlohmann-json3-dev libcpp-httplib-dev libsqlite3-dev libfmt-dev libssl-dev
-    xvfb xauth xdotool"
+    xvfb xauth xdotool fonts-noto-color-emoji"
 
 install_packages() {
     local missing=() as_root=() package

@@ -21,6 +21,12 @@ std::string Prose(const std::string& sentence, int length) {
 
 const std::string English = "The lamp on the cliff blinked twice, and the fog rolled in over the harbour.";
 const std::string Russian = "Маяк на утёсе мигнул дважды, и туман пополз над гаванью.";
+const std::string EnglishEmoji =
+    "The lamp 🌊 blinked twice ✨, and the fog 🌫️ rolled in over the harbour 🚢❤️";
+const std::string RussianEmoji =
+    "Маяк 🌊 мигнул дважды ✨, и туман 🌫️ пополз над гаванью 🚢❤️";
+/// Nine rows hold more than this, and fewer than twice as much.
+constexpr int LongestWhole = 300;
 
 /// Lines of every length, on the story's screen of each shape. With FABLEKIT_SHOTS naming a folder, it leaves a
 /// picture of each there.
@@ -44,7 +50,7 @@ protected:
         EXPECT_GE(Top(card), Bottom(header)) << name;
         EXPECT_GE(Top(FieldOf<SceneObject>(line->Object(), "actorNameText")), Bottom(header)) << name;
         EXPECT_TRUE(Shows(text.substr(0, 20))) << name;
-        EXPECT_TRUE(IsCut(text)) << name;
+        EXPECT_EQ(IsCut(text), Strings::Length(text) > LongestWhole) << name;
         KeepShot(driver, GetParam(), name);
     }
 };
@@ -57,13 +63,19 @@ TEST_P(StoryLookTest, NoLineOrAnswerReachesUnderTheHeader) {
                                          Prose(Russian, 2000)};
     const std::string question = Prose(English, 2000);
     const std::string answer = Prose(Russian, 2000);
-    Play({Line(lines[0]), Line(lines[1]), Line(lines[2]), says(lines[3]),
-          Choice(question, {{answer, Line("A")},
+    const JsonNode emojiChoice =
+        Choice("Which way? 🧭", {{"To the lighthouse 🗼", Line("A")}, {"К маяку 🌊✨", Line("B")}});
+    Play({Line(EnglishEmoji), says(RussianEmoji), Line(lines[0]), Line(lines[1]), Line(lines[2]), says(lines[3]),
+          Choice(question, {{answer, emojiChoice},
                             {Prose(English, 2000), Line("B")},
                             {"Wait", Line("C")},
                             {"No", Line("D")},
                             {"Yes", Line("E")}})});
     const Ref<DialogSystem> scene = DialogSystem::Instance();
+    See("emoji_en", scene->NarratorDialogBehaviour, EnglishEmoji);
+    TapScene();
+    See("emoji_ru", scene->OtherHeroDialogBehaviour, RussianEmoji);
+    TapScene();
     See("line_en", scene->NarratorDialogBehaviour, lines[0]);
     TapScene();
     See("line_ru", scene->NarratorDialogBehaviour, lines[1]);
@@ -80,6 +92,11 @@ TEST_P(StoryLookTest, NoLineOrAnswerReachesUnderTheHeader) {
     ASSERT_TRUE(first && driver.Find("option_4")) << DescribeScreen();
     EXPECT_GT(static_cast<float>(first->Y) * unitsPerPixel, Bottom(card));
     EXPECT_TRUE(IsCut(answer));
+
+    Tap("option_0");
+    driver.Wait(2);
+    See("emoji_answers", scene->HeroDialogBehaviour, "Which way? 🧭");
+    EXPECT_TRUE(driver.Find("К маяку 🌊✨"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, StoryLookTest, EveryDevice(), testing::PrintToStringParamName());

@@ -73,5 +73,32 @@ TEST_F(Pictures, AHugeOneIsRefusedBeforeItIsDecoded) {
     EXPECT_TRUE(Logged("cannot be decoded"));
 }
 
+TEST_F(Pictures, EmojiAreDrawnInColourAndTakeTheRoomOfLetters) {
+    Make(R"(Label { font: Theme.story; fontSize: 80; color: "white"; text: "😀 ❤️" })");
+    driver.Shot(temp / "shot.png");
+    const QImage shot(QString::fromStdString(temp / "shot.png"));
+    int coloured = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            coloured += shot.pixelColor(x, y).hsvSaturation() > 150 && shot.pixelColor(x, y).value() > 150;
+    EXPECT_GT(coloured, 1000);
+
+    const auto laidOut = [&](const std::string& text) {
+        const SceneObject label = Make(R"(Label { y: 200; width: 500; font: Theme.story; lineHeight: 1.48 })");
+        label.As<Text>().SetText(text);
+        driver.RunFrame();
+        label.SetActive(false);
+        return std::pair{label.As<Text>().Measure(text).LineCount, label.Size().y};
+    };
+    EXPECT_EQ(laidOut("one line\nand another\nand a last"),
+              laidOut("one 😀 line\nand 🇬🇧 another\nand ❤️ a last"));
+    const SceneObject fitted = Make(R"(Label { width: 300; height: 130; minimumSize: 20; font: Theme.story })");
+    const std::string text = "The lamp 🌊 blinked ✨ twice, and the fog 🌫️ rolled in 🚢";
+    fitted.As<Text>().SetText(text);
+    driver.RunFrame();
+    EXPECT_LT(fitted.As<Text>().Measure(text).BestFitSize, 40);
+    EXPECT_THAT(driver.Look().CutTexts, testing::IsEmpty());
+}
+
 } // namespace
 } // namespace Fablekit

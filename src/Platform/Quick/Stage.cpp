@@ -20,6 +20,9 @@ namespace Fablekit {
 namespace {
 
 constexpr QSizeF DesignSize(1080, 1920);
+/// A system font, which the build installs. Texts from servers and readers hold emoji, which our fonts lack, and
+/// without it some would fall to a font that draws them as outlines, or to none.
+constexpr const char* EmojiFamily = "Noto Color Emoji";
 
 class GameTimeDriver final : public QAnimationDriver {
 public:
@@ -97,8 +100,11 @@ void OpenOffscreen(QSize size) {
 
 void Stage::Open(QSize size, bool offscreen) {
     qml_register_types_Fablekit_Toolkit();
-    for (QDirIterator font(":/fonts", {"*.ttf"}); font.hasNext();)
-        QFontDatabase::addApplicationFont(font.next());
+    for (QDirIterator font(":/fonts", {"*.ttf"}); font.hasNext();) {
+        const int id = QFontDatabase::addApplicationFont(font.next());
+        for (const QString& family : QFontDatabase::applicationFontFamilies(id))
+            QFont::insertSubstitution(family, EmojiFamily);
+    }
 
     stage = std::make_unique<Parts>();
     stage->engine.addImportPath("qrc:/templates");
