@@ -8,6 +8,7 @@ TapArea {
     property alias title: title
     property alias icon: icon
     property alias chapterPrice: chapterPrice
+    property alias play: play
 
     width: Theme.contentWidth
     height: 540

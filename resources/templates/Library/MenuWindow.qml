@@ -16,6 +16,13 @@ CanvasLayer {
 
     Node {
         id: mainGroup
+        // The top book fades as it goes under the header, and its words go once half of it has.
+        component: "ScrollRectExt"
+        property list<Item> canvasGroups: [banner, banner.title, banner.play]
+        property alias scroll: scroll
+        property real maxY: banner.height
+        property real maxY2: banner.height / 2
+
         anchors.fill: parent
         opacity: 0
 
@@ -39,6 +46,7 @@ CanvasLayer {
         ScrollView {
             id: scroll
             anchors { top: header.bottom; bottom: parent.bottom; left: parent.left; right: parent.right }
+            onContentYChanged: mainGroup.send("ChangeValue")
 
             Item {
                 id: scrollContent

@@ -40,13 +40,17 @@ CanvasLayer {
                     ScrollView {
                         anchors.fill: parent
 
-                        Node {
+                        ContentFitter {
                             id: content
-                            height: rows.height
+                            component: "ScrollContentResizeHelper"
+                            property Item target: content
+                            property Item sizeFitter: content
 
                             Column {
                                 id: rows
                                 spacing: Theme.gap
+                                // The rows are filled before they are shown.
+                                onVisibleChanged: if (visible) content.send("UpdateContentSize")
 
                                 Behaviour {
                                     id: jackpot
