@@ -21,6 +21,9 @@ std::vector<std::string> Recorded(const std::string& service, const std::string&
     return values;
 }
 
+/// Well formed, and the hash of nothing on the server.
+const std::string AnyHash = "0123456789abcdef0123456789abcdef";
+
 class Startup : public ContentUpdateTest {
 protected:
     void AwaitLibrary() { reader.Await(StoryReader::ControlShows("lighthouse")); }
@@ -275,6 +278,17 @@ TEST_P(UnreadableBundle, OffersARetryThatPicksUpMendedContent) {
 INSTANTIATE_TEST_SUITE_P(Startup, UnreadableBundle, Values("config", "stories_list", "atlases"),
                          [](const auto& test) { return test.param; });
 
+TEST_F(Startup, UnreadableEntriesOfTheBundleListAreLeftOut) {
+    server.ChangePlayer("{}");
+    EditList(R"("atlases":[)", R"("atlases":[{"bundle":"../../api/dev/user/delete","hash":")" + AnyHash + R"("},5,)");
+    EditList(R"("photos":[)", R"("photos":[null,{"bundle":"/api/user/get-user","hash":")" + AnyHash + R"("},)");
+    Launch();
+    AwaitLibrary();
+    EXPECT_EQ(server.Count("user/delete"), 0);
+    EXPECT_EQ(server.Count("get-user"), 0);
+    EXPECT_TRUE(Logged("../../api/dev/user/delete")) << "the refused name is logged";
+}
+
 /// A fault in the bundle list, as the content server first serves it and then corrects it.
 struct ListFault {
     const char* Name;
@@ -305,7 +319,9 @@ TEST_P(CorrectedList, IsFollowedByOneRetry) {
 
 INSTANTIATE_TEST_SUITE_P(
     Startup, CorrectedList,
-    Values(ListFault{"AtlasDropped", R"("atlases":[)", R"("atlases":[{"bundle":"atlases_extra","hash":"00"},)"},
+    Values(ListFault{"AtlasDropped", R"("atlases":[)",
+                     R"("atlases":[{"bundle":"atlases_extra",)"
+                     R"("hash":"0123456789abcdef0123456789abcdef"},)"},
            ListFault{"AtlasRenamed", R"("bundle":"atlases",)", R"("bundle":"atlases_old",)"},
            ListFault{"AtlasRehashed", R"("bundle":"atlases","hash":")", R"("bundle":"atlases","hash":"00)"},
            ListFault{"ChapterBundleRenamed", R"("bundle":"lighthouse",)", R"("bundle":"lighthouse_old",)", true}),

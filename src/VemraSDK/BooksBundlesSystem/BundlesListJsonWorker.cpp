@@ -1,6 +1,7 @@
 #include "VemraSDK/BooksBundlesSystem/BundlesListJsonWorker.h"
 
 #include "Platform/Base/JsonNode.h"
+#include "Platform/Base/Log.h"
 #include "Platform/Base/Strings.h"
 
 namespace Fablekit {
@@ -11,17 +12,49 @@ void ExpectObject(const JsonNode& json, const std::string& what) {
         throw FormatError(what + " is not an object");
 }
 
+/// A name is also a path below the platform's folder on the content server, and must not lead out of it, however
+/// it is spelled.
+bool StaysInPlatformFolder(const std::string& name) {
+    std::string path = Strings::ReplaceAll(name, "\\", "/");
+    path = Strings::ReplaceAll(Strings::ReplaceAll(path, "%2f", "/"), "%2e", ".");
+    if (path.starts_with('/'))
+        return false;
+    for (const std::string& segment : Strings::Split(path, '/'))
+        if (segment == "..")
+            return false;
+    return true;
+}
+
+/// Content that no start needs is still of use without one unreadable part, which is left out.
+template <class Read> void LeavingOutIfUnreadable(const std::string& what, Read read) {
+    try {
+        read();
+    } catch (const FormatError& error) {
+        Log::Error("[BundlesManager] " + what + " of the bundle list is left out: " + error.what());
+    }
+}
+
 std::vector<BundleData> ReadEntries(const JsonNode& array) {
     std::vector<BundleData> bundles;
     for (const JsonNode& entry : array.Elements())
-        BundleDataJsonWorker::Deserialize(bundles.emplace_back(), entry);
+        LeavingOutIfUnreadable("A bundle entry", [&] {
+            BundleData bundle;
+            BundleDataJsonWorker::Deserialize(bundle, entry);
+            if (bundle.Bundle.empty())
+                throw FormatError("It names no bundle");
+            bundles.push_back(std::move(bundle));
+        });
     return bundles;
 }
 
 std::vector<BundleData> ReadSection(const JsonNode& list, const std::string& key) {
-    if (list.HasKey(key) && !list[key].IsArray())
-        throw FormatError("\"" + key + "\" of the bundle list is not an array");
-    return ReadEntries(list[key]);
+    std::vector<BundleData> bundles;
+    LeavingOutIfUnreadable("\"" + key + "\"", [&] {
+        if (list.HasKey(key) && !list[key].IsArray())
+            throw FormatError("It is not an array");
+        bundles = ReadEntries(list[key]);
+    });
+    return bundles;
 }
 
 } // namespace
@@ -29,15 +62,17 @@ std::vector<BundleData> ReadSection(const JsonNode& list, const std::string& key
 void BundlesListJsonWorker::Deserialize(BundlesList& bundlesList, const JsonNode& json) {
     bundlesList = {};
     ExpectObject(json, "The bundle list");
-    for (const auto& [bookId, entry] : json["books"].Members()) {
-        BookBundleData book;
-        BookBundleDataJsonWorker::Deserialize(book, entry);
-        bundlesList.Books.Add(bookId, std::move(book));
-    }
+    for (const auto& [bookId, entry] : json["books"].Members())
+        LeavingOutIfUnreadable("The book " + bookId, [&] {
+            BookBundleData book;
+            BookBundleDataJsonWorker::Deserialize(book, entry);
+            bundlesList.Books.Add(bookId, std::move(book));
+        });
     bundlesList.Localization = ReadSection(json, "localization");
     bundlesList.Photos = ReadSection(json, "photos");
     bundlesList.AudioMessages = ReadSection(json, "audio_messages");
     bundlesList.Atlases = ReadSection(json, "atlases");
+    // The start needs these two.
     BundleDataJsonWorker::Deserialize(bundlesList.GameConfig, json["config"]);
     BundleDataJsonWorker::Deserialize(bundlesList.BooksList, json["stories_list"]);
 }
@@ -46,7 +81,11 @@ void BookBundleDataJsonWorker::Deserialize(BookBundleData& book, const JsonNode&
     ExpectObject(json, "A book entry");
     book.Chapters.clear();
     for (const JsonNode& entry : json["chapters"].Elements())
-        ChapterBundleDataJsonWorker::Deserialize(book.Chapters.emplace_back(), entry);
+        LeavingOutIfUnreadable("A chapter entry", [&] {
+            ChapterBundleData chapter;
+            ChapterBundleDataJsonWorker::Deserialize(chapter, entry);
+            book.Chapters.push_back(std::move(chapter));
+        });
 }
 
 void ChapterBundleDataJsonWorker::Deserialize(ChapterBundleData& chapter, const JsonNode& json) {
@@ -56,9 +95,12 @@ void ChapterBundleDataJsonWorker::Deserialize(ChapterBundleData& chapter, const 
 
 void BundleDataJsonWorker::Deserialize(BundleData& bundle, const JsonNode& json) {
     ExpectObject(json, "A bundle entry");
-    bundle = {.Bundle = Strings::ToLower(json["bundle"].Value()),
-              .Hash = json["hash"].Value(),
-              .Size = json["size"].AsInt64()};
+    if (!json["bundle"].IsMissing() && !json["bundle"].IsString())
+        throw FormatError("The name of a bundle entry is not a text");
+    const std::string name = Strings::ToLower(json["bundle"].Value());
+    if (!StaysInPlatformFolder(name))
+        throw FormatError("The bundle name " + name + " leads out of the platform's folder");
+    bundle = {.Bundle = name, .Hash = json["hash"].Value(), .Size = json["size"].AsInt64()};
 }
 
 } // namespace Fablekit

@@ -2,7 +2,9 @@
 
 #include "VemraSDK/BooksBundlesSystem/BundlesList.h"
 
-// The readers of "bundles_list.json". What is missing reads as empty; a value of the wrong kind throws `FormatError`.
+// The readers of "bundles_list.json". What is missing reads as empty. A value of the wrong kind, or a bundle name that
+// leads out of the platform's folder, throws `FormatError`; the list reader leaves out such a part unless the start
+// needs it.
 
 namespace Fablekit {
 

@@ -36,9 +36,21 @@ TEST(BundlesList, FindsTheBundlesOfEachPurpose) {
                 ElementsAre(Named("photos/sea"), Named("photos/sea_2")));
 }
 
-TEST(BundlesList, RefusesValuesOfTheWrongKind) {
-    for (const char* json : {"[]", R"({"localization": {}})", R"({"config": null})", R"({"photos": [1]})",
-                             R"({"books": {"sea": 1}})", R"({"books": {"sea": {"chapters": [null]}}})"})
+TEST(BundlesList, LeavesOutWhatItCannotReadUnlessTheStartNeedsIt) {
+    const BundlesList list = ReadList(R"({
+        "localization": {"bundle": "texts"},
+        "atlases": [{"bundle": "art"}, 1, {"bundle": "../api/user/delete"}, {"bundle": "/api"}, {"bundle": "a/.."},
+                    {"bundle": "%2e%2e/api"}, {"bundle": "a\\..\\..\\api"}, {"bundle": 5}, {}, {"bundle": "a..b/c"}],
+        "photos": null,
+        "books": {"odd": 1,
+                  "sea": {"chapters": [null, {"chapter_id": 1, "bundles": [{"bundle": "/sea"}, {"bundle": "sea"}]}]}}})");
+    EXPECT_THAT(list.Atlases, ElementsAre(Named("art"), Named("a..b/c")));
+    EXPECT_THAT(list.Localization, IsEmpty());
+    EXPECT_THAT(list.Books.Keys(), ElementsAre("sea"));
+    EXPECT_THAT(list.GetChapterBundles("sea", "1"), ElementsAre(Named("sea")));
+
+    for (const char* json : {"[]", R"({"config": null})", R"({"stories_list": {"bundle": "../stories_list"}})",
+                             R"({"config": {"bundle": "/config"}})"})
         EXPECT_THROW(ReadList(json), FormatError) << json;
 }
 
