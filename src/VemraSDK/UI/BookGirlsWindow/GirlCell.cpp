@@ -54,10 +54,10 @@ void GirlCell::Init(std::shared_ptr<GirlRelationshipData> girlData, const std::s
 
 void GirlCell::UpdateView() {
     FollowProfile();
-    const GirlLevelData* next = _girlData->NextLevel();
-    _upgradeButton.SetActive(next != nullptr);
-    if (next)
-        _upgradePrice.SetText(Strings::From(next->Cost));
+    const bool hasNextLevel = _girlData->NextLevel() != nullptr;
+    _upgradeButton.SetActive(hasNextLevel);
+    if (hasNextLevel)
+        _upgradePrice.SetText(Strings::From(PlayerManager::Instance()->GetGirlUpgradePrice(_girlData->Id)));
     if (!_isSliding)
         _progressSlider->UpdateSlider(_girlData->CurrentLevel);
 }

@@ -97,10 +97,11 @@ void GirlWindow::InitRewards() {
 }
 
 void GirlWindow::UpdatePriceText() {
-    const GirlLevelData* next = _relationshipData->NextLevel();
-    _upgradeButton.SetActive(next != nullptr);
-    if (next)
-        _upgradeCostText.SetText(SystemExtensions::ToDecimalDisplay(next->Cost));
+    const bool hasNextLevel = _relationshipData->NextLevel() != nullptr;
+    _upgradeButton.SetActive(hasNextLevel);
+    if (hasNextLevel)
+        _upgradeCostText.SetText(
+            SystemExtensions::ToDecimalDisplay(PlayerManager::Instance()->GetGirlUpgradePrice(_girlId)));
 }
 
 void GirlWindow::UpgradeGirl() {
