@@ -400,6 +400,14 @@ TEST_F(SlotMachineTest, AnAcceptedUploadWithUnreadableSlotDataReadsTheProfileAga
     ExpectServerAgrees();
 }
 
+TEST_F(SlotMachineTest, AnUnreadableQueueAtTheSignInIsEmptyUntilTheMachineReadsItAgain) {
+    server.Edit("social-auth", [](JsonNode reply) { JsonNode(reply["player"]).Set("roulette_moves", "?"); });
+    Open({{BigMoney_X1, "20"}});
+    EXPECT_TRUE(Logged("The slot moves cannot be read"));
+    Spin();
+    EXPECT_EQ(Player().Money, 120);
+}
+
 TEST_F(SlotMachineTest, TheEnergyPopupClosesAfterAnUploadThatWasAlreadyInFlight) {
     server.ChangeSettings(R"({"roulette_type": 4, "ad_energy": 8})");
     Open({{Ads_Hard_None}});

@@ -90,17 +90,12 @@ TEST(PlayerParser, SkipsOnlyTheSavesThatCannotBeRead) {
     EXPECT_THAT(PlayerParser::GetHistoryPart(json).Keys(), ElementsAre("a", "d"));
 }
 
-TEST(PlayerParser, ReadsTheSlotDataAndKeepsItWhenNewMovesAreUnusable) {
+TEST(PlayerParser, ReadsTheSlotDataAndLeavesOutAQueueThatIsUnusable) {
     PlayerEntity player;
-    PlayerParser::ParsePlayerSlotData(player, WithMoves(R"([{"type":55,"count":[5,10]},{"type":99,"count":7}])", R"({
+    const std::string rest = R"({
         "current_roulette_quest": {"target_type": "box", "target_value": 5, "reward_type": "crystal", "reward_value": 3},
-        "roulette_quest_expire_date": 86400})"));
-
-    const JsonNode unusable[] = {JsonNode(), JsonObject(), JsonObject({{"roulette_moves", "?"}}), WithMoves("7"),
-                                 WithMoves(R"([{"type":11,"count":4}])")};
-    for (const JsonNode& json : unusable)
-        EXPECT_THROW(PlayerParser::ParsePlayerSlotData(player, json), FormatError) << json.ToString();
-
+        "roulette_quest_expire_date": 86400})";
+    PlayerParser::ParsePlayerSlotData(player, WithMoves(R"([{"type":55,"count":[5,10]},{"type":99,"count":7}])", rest));
     ASSERT_EQ(player.RouletteMoves.size(), 2u);
     EXPECT_THAT(player.RouletteMoves[0]->Rewards, ElementsAre(5, 10));
     EXPECT_EQ(static_cast<int>(player.RouletteMoves[1]->MoveType), 99);
@@ -108,6 +103,19 @@ TEST(PlayerParser, ReadsTheSlotDataAndKeepsItWhenNewMovesAreUnusable) {
     EXPECT_EQ(player.CurrentSlotQuest, (SlotQuest{SlotChipType::Box, 5, CurrencyType::crystals, 3}));
     EXPECT_EQ(player.SlotQuestEndDate.ToSortableString(), "1970-01-02T00:00:00");
     EXPECT_EQ(player.NextEnergyUpdate, DateTime::UnixEpoch());
+
+    EXPECT_THROW(PlayerParser::ParsePlayerSlotData(player, JsonNode()), FormatError);
+    EXPECT_EQ(player.RouletteMoves.size(), 2u);
+    JsonNode missing = JsonNode::Parse(rest);
+    JsonNode unreadable = JsonNode::Parse(rest);
+    unreadable.Set("roulette_moves", "?");
+    for (const JsonNode& json :
+         {missing, unreadable, WithMoves("7", rest), WithMoves(R"([{"type":11,"count":4}])", rest)}) {
+        PlayerEntity read;
+        PlayerParser::ParsePlayerSlotData(read, json);
+        EXPECT_TRUE(read.RouletteMoves.empty()) << json.ToString();
+        EXPECT_EQ(read.CurrentSlotQuest.TargetCount, 5) << json.ToString();
+    }
 }
 
 } // namespace

@@ -272,7 +272,8 @@ TEST_F(PlayerManagerTest, AMiniStorysSaveLivesOnTheDeviceAndSurvivesEveryProfile
     EXPECT_EQ(Outcome(), "complete");
 
     const std::string brokenGirl = R"({"relationships": {"b": {"g": {"levels": [{"reward_type": "Photo"}]}}}})";
-    for (const std::string& profile : {std::string("null"), std::string("{}"), brokenGirl}) {
+    const std::string brokenQuest = R"({"current_roulette_quest": 5})";
+    for (const std::string& profile : {std::string("null"), brokenQuest, brokenGirl}) {
         Keeper().Instantiate();
         EXPECT_FALSE(Keeper().Initialize(JsonNode::Parse(profile))) << profile;
         EXPECT_EQ(Keeper().GetBookState(MiniStory, "iris_story_ch1"), BookState::BookComplete_IsLastChapter);
@@ -289,7 +290,7 @@ TEST_F(PlayerManagerTest, AMiniStorysSaveLivesOnTheDeviceAndSurvivesEveryProfile
 }
 
 TEST_F(PlayerManagerTest, AnUnreadableProfileShowsTheErrorMessage) {
-    server.Edit("get-user", [](JsonNode entity) { JsonNode(entity["player"]).Set("roulette_moves", nullptr); });
+    server.Edit("get-user", [](JsonNode entity) { JsonNode(entity["player"]).Set("current_roulette_quest", 5); });
     GameManager::Instance()->PlayerUpdateDataSilent(Note("read"));
     reader.Tap("message_button");
     driver.Wait(1);

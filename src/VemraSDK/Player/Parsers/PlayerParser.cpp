@@ -3,6 +3,7 @@
 #include "Core/Helpers/DateTimeHelper.h"
 #include "Core/Helpers/EncryptionHelper.h"
 #include "Core/Tools/VemraLogger.h"
+#include "Platform/Base/Log.h"
 #include "VemraSDK/Player/Parsers/StorySaveDataParser.h"
 #include "VemraSDK/Slots/SlotHelper.h"
 #include "VemraSDK/Slots/SlotRouletteMove.h"
@@ -220,7 +221,13 @@ void PlayerParser::ParseHistoryPart(PlayerEntity& entity, const JsonNode& json) 
 
 void PlayerParser::ParsePlayerSlotData(PlayerEntity& entity, const JsonNode& json) {
     RequireObject(json);
-    entity.RouletteMoves = ReadMoves(json["roulette_moves"]);
+    try {
+        entity.RouletteMoves = ReadMoves(json["roulette_moves"]);
+    } catch (const FormatError& error) {
+        // No reason to keep the reader out: the machine reads the queue again before it is played.
+        Log::Error(std::string("The slot moves cannot be read, so none are queued: ") + error.what());
+        entity.RouletteMoves.clear();
+    }
     entity.CurrentSlotQuest = ReadQuest(json["current_roulette_quest"]);
     entity.SlotQuestProgress = json["current_roulette_quest_progress"].AsInt();
     entity.SlotQuestEndDate = ReadUnixDate(json["roulette_quest_expire_date"]);
