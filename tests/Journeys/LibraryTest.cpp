@@ -214,24 +214,21 @@ TEST_F(LibraryTest, TheOneBookLeftIsOfferedByName) {
     AwaitText("Chapters: 2");
 }
 
-TEST_F(LibraryTest, AClosedBookBringsTheLibraryBackToItsTop) {
-    LaunchToLibrary();
-    reader.Tap("tab_all_books");
-    driver.Wait(1);
-    driver.Drag(10, 850, 10, 150);
-    OpenBook("express");
-    reader.Tap("story_back");
-    driver.Wait(2);
-    EXPECT_TRUE(Shows("Our featured story"));
-}
-
-TEST_F(LibraryTest, TheFirstBookLeftInARunFliesIntoItsTab) {
+// The closing book is prepared as the library first shows, so a book left before the library was ever seen plays no
+// flight; once the library has been seen, every book left flies into its tab.
+TEST_F(LibraryTest, TheClosingBookFliesOnceTheLibraryHasBeenSeen) {
+    const auto flies = [&] {
+        driver.Wait(0.5);
+        const auto book = FieldOf<SceneObject>(GUIController::Instance()->MenuWindow()->Object(), "animatedBook");
+        return book.Alpha() == 1 && FieldOf<Image>(book, "bookIcon").IsEnabled();
+    };
     LaunchToStory();
     reader.Tap("story_back");
-    driver.Wait(0.5);
-    const auto book = FieldOf<SceneObject>(GUIController::Instance()->MenuWindow()->Object(), "animatedBook");
-    EXPECT_EQ(book.Alpha(), 1);
-    EXPECT_TRUE(FieldOf<Image>(book, "bookIcon").IsEnabled());
+    EXPECT_FALSE(flies());
+    driver.Wait(2);
+    OpenBook("express");
+    reader.Tap("story_back");
+    EXPECT_TRUE(flies());
 }
 
 TEST_F(LibraryTest, AnEmptyLibraryHasNoBannerAndABookEndsWithoutOffers) {

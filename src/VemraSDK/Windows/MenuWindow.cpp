@@ -31,9 +31,6 @@ void MenuWindow::Bind(Binder& view) {
     view.Action("GUIAction_RewardsClick", [this] { GUIAction_RewardsClick(); });
 }
 
-// Not on the first showing, which may come just after the first book has set up its picture.
-void MenuWindow::Awake() { _animatedBook->Init(); }
-
 void MenuWindow::Show(int pageIndex) {
     Init(pageIndex);
     ShowWindow();
@@ -47,6 +44,7 @@ void MenuWindow::Init(int pageIndex) {
         page->Object().SetActive(false);
     }
     _pagesSwitcher->Init(pageIndex);
+    _animatedBook->Init();
     _isInit = true;
 }
 
@@ -138,11 +136,7 @@ Ref<DatingStoriesPage> MenuWindow::GetDatingPage() const {
 
 void MenuWindow::SetupIcon(const std::string& bookId) { _animatedBook->SetupIcon(bookId); }
 
-void MenuWindow::CloseBook() {
-    // The book flies from the banner to the first tab, so both must be in sight.
-    _pagesSwitcher->ScrollToTop();
-    _animatedBook->Show();
-}
+void MenuWindow::CloseBook() { _animatedBook->Show(); }
 
 void MenuWindow::GUIAction_SettingsClick() { GUIController::Instance()->SettingsClick(); }
 

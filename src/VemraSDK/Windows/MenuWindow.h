@@ -35,7 +35,6 @@ public:
 
 protected:
     void Bind(Binder& view) override;
-    void Awake() override;
 
 private:
     void Init(int pageIndex);

@@ -19,7 +19,6 @@ public:
     void Init(int startPageIndex);
     void OpenPage(int index);
     void UpdateCurrentPageSize();
-    void ScrollToTop() const { _scroll.SetVerticalNormalizedPosition(1); }
     void ScrollToBottom();
 
 protected:
