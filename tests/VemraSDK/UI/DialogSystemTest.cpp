@@ -67,7 +67,8 @@ TEST_F(DialogSystemTest, TheHintComesWhenIdleButNotAtAChoiceAndThenNothingIsDraw
 
 TEST_F(DialogSystemTest, ActorsComeWithTheirNamesAndFacesAndAStrangerWithNeither) {
     Play({Says("maren", "happy", "one"), Says("maren", "sad", "two"), Says("iris", "sleep", "three"),
-          Says("twin", "sleep", "lost preset"), Says("nobody", "happy", "four"), Says("iris", "angry", "five")},
+          Says("twin", "sleep", "lost preset"), Says("iris", "sad", "her again"), Says("nobody", "happy", "four"),
+          Says("iris", "angry", "five")},
          R"({"actors": {"twin": {"name": "name_tobias", "character_preset": "actors/nobody"}}})");
     EXPECT_EQ(SpriteOn(Actor(), "faceTop"), "happy");
     TapNow();
@@ -81,6 +82,8 @@ TEST_F(DialogSystemTest, ActorsComeWithTheirNamesAndFacesAndAStrangerWithNeither
     TapTo("lost preset");
     EXPECT_TRUE(Shows("Tobias"));
     EXPECT_EQ(SpriteOn(Actor(), "cloth"), irisCloth) << "a preset that does not load leaves the one before it";
+    TapTo("her again");
+    EXPECT_TRUE(Shows("Iris") && !Shows("Tobias")) << "the actor before her speaks again under her own name";
     TapTo("four");
     EXPECT_FALSE(Shows("Iris"));
     EXPECT_EQ(SpriteOn(Actor(), "cloth"), "");

@@ -358,10 +358,13 @@ std::string DialogSystem::IntroduceActor(const std::string& actorId) {
     try {
         if (!actor)
             throw KeyNotFoundError("the book has no such actor");
-        if (const auto preset = ObjectLoader::LoadResource<CharacterPreset>(actor->CharacterPreset))
+        if (const auto preset = ObjectLoader::LoadResource<CharacterPreset>(actor->CharacterPreset)) {
             OtherHeroDialogBehaviour->InitPreset(preset, actorId);
-        else
+        } else {
             VemraLogger::LogError(Format("The preset of the actor {0} does not load; the last one stays", actorId));
+            // The element speaks for her now, so that the actor before her is named again when she comes back.
+            OtherHeroDialogBehaviour->ActorId = actorId;
+        }
     } catch (const std::exception& error) {
         VemraLogger::LogError(Format("The actor {0} speaks without a portrait", actorId), error);
         OtherHeroDialogBehaviour->ResetToDefault();
