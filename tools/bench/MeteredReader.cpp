@@ -35,12 +35,13 @@ void MeteredReader::TapAt(int x, int y) { _driver.Tap(x, y); }
 void MeteredReader::Type(const std::string& text) { _driver.Type(text); }
 
 void MeteredReader::EndFrame() {
-    const bool drew = _frames.Count++ % FramesPerDraw == 0 && _driver.Draw();
+    Frames& frames = !Measures || Measures() ? _frames : _others;
+    const bool drew = frames.Count++ % FramesPerDraw == 0 && _driver.Draw();
     const double now = AppMilliseconds();
     const double cost = now - std::exchange(_frameStart, now);
-    _frames.Total += cost;
+    frames.Total += cost;
     if (drew)
-        _frames.Drawn.push_back(cost);
+        frames.Drawn.push_back(cost);
 }
 
 } // namespace Fablekit

@@ -27,6 +27,8 @@ public:
 
     /// More than 1 hurries through play whose frames are not being measured.
     int FramesPerDraw = 1;
+    /// When set, a frame after which it does not hold is kept apart from those being measured.
+    std::function<bool()> Measures;
 
     Driver::Screen Look() override;
     void Wait(double seconds) override;
@@ -35,6 +37,8 @@ public:
 
     /// The frames since the last call.
     Frames TakeFrames() { return std::exchange(_frames, {}); }
+    /// Those that were kept apart.
+    Frames TakeOtherFrames() { return std::exchange(_others, {}); }
     /// The processor time since the process began, without the reader's looking.
     double AppMilliseconds() const { return CpuMilliseconds() - _looking; }
 
@@ -44,6 +48,7 @@ private:
 
     Driver& _driver;
     Frames _frames;
+    Frames _others;
     double _looking = 0;
     double _frameStart = AppMilliseconds();
 };

@@ -5,6 +5,7 @@
 #include "Platform/Base/Random.h"
 #include "Platform/Base/Strings.h"
 #include "VemraSDK/Slots/SlotWindow.h"
+#include "VemraSDK/Windows/BookWindow.h"
 #include "VemraSDK/Windows/GUIController.h"
 
 #include <fstream>
@@ -33,11 +34,11 @@ void Report(const std::string& name, double value, JsonNode budget = nullptr) {
     figures.Set(name, JsonObject({{"value", value}, {"budget", budget}}));
 }
 
-void ReportFrames(MeteredReader& reader, double budget) {
+void ReportFrames(MeteredReader& reader, double budget, JsonNode worstBudget = nullptr) {
     const MeteredReader::Frames frames = reader.TakeFrames();
     Report("frame_median_ms", frames.Percentile(0.5));
     Report("frame_99_ms", frames.Percentile(0.99), budget);
-    Report("frame_worst_ms", frames.Percentile(1));
+    Report("frame_worst_ms", frames.Percentile(1), std::move(worstBudget));
 }
 
 void ReportIdle(MeteredReader& reader) {
@@ -94,8 +95,12 @@ void Reading(MeteredReader& reader) {
     reader.AcceptConsent();
     reader.AwaitStory();
     ReportIdle(reader);
+    // The chapter ends in the library, whose frames are not the story's.
+    reader.Measures = [] { return GUIController::Instance()->BookWindow()->IsEnabled(); };
     ReadChapter(reader);
-    ReportFrames(reader, ReadingFrameMs);
+    reader.Measures = nullptr;
+    ReportFrames(reader, ReadingFrameMs, FrameMs);
+    Report("leaving_worst_ms", reader.TakeOtherFrames().Percentile(1));
     Report("peak_megabytes", Megabytes("VmHWM:"), ReadingMegabytes);
 }
 

@@ -150,6 +150,7 @@ void BookManager::StopReading() {
     PreviousTaskType = {};
     _currentPart = nullptr;
     _currentChapterScenario = nullptr;
+    ForeseeComingTasks();
 }
 
 bool BookManager::IsBookActive() const { return Preferences::GetInt(ActiveBookKey) > 0; }
@@ -381,6 +382,7 @@ void BookManager::ShowBook() {
     scene->SetBackground(std::string(save.LastBgImageId));
     PlaySound(SoundId());
     _isReading = true;
+    ForeseeComingTasks();
     GUIController::Instance()->BookWindow()->RunBookRoutine(LoadingPicture());
 }
 

@@ -170,6 +170,9 @@ private:
     void EnterPart(const std::string& part);
     void ChapterWasCompleted();
     void EnsureStoredSave();
+    /// Has the pictures that the coming tasks may show decoded ahead, on frames with time to spare; none while no
+    /// chapter is being read.
+    void ForeseeComingTasks() const;
     ITask* CurrentTask() const;
     int CurrentPartIndex() const;
     void SendTaskError(int stepIndex, TaskType type, const char* text) const;

@@ -74,6 +74,7 @@ void BookManager::RunInChain(const Action& step) {
         return;
     _chain = nullptr;
     FinishChain(*chain);
+    ForeseeComingTasks();
 }
 
 // Every task of a chain is reported as the one at which the story came to rest.

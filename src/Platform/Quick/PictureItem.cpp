@@ -66,17 +66,31 @@ void PictureItem::LoadSource() {
         Log::Write(Log::Level::Fault, State().Describe() + ": there is no built-in picture " + name);
 }
 
-QRectF PictureItem::PaintedRect() const {
-    if (_nativeSize.isEmpty())
+QRectF PictureItem::PaintedRect() const { return PaintedRect(_nativeSize); }
+
+QRectF PictureItem::PaintedRect(QSize nativeSize) const {
+    if (nativeSize.isEmpty())
         return {};
-    const QSizeF shown = _fill == Fit ? QSizeF(_nativeSize).scaled(size(), Qt::KeepAspectRatio) : size();
+    const QSizeF shown = _fill == Fit ? QSizeF(nativeSize).scaled(size(), Qt::KeepAspectRatio) : size();
     return {QPointF((width() - shown.width()) * _alignX, (height() - shown.height()) * _alignY), shown};
 }
 
-QImage PictureItem::Decoded(QSize pixels) const {
+QSize PictureItem::WholeSize(QSize nativeSize, QSize pixels) const {
     // A sliver of a picture is squeezed, as covering the box in its own shape would take gigabytes.
-    const QSize covering = _nativeSize.scaled(pixels, Qt::KeepAspectRatioByExpanding);
-    const QSize whole = _fill == Crop ? covering.boundedTo(LargestPicture).expandedTo(pixels) : pixels;
+    const QSize covering = nativeSize.scaled(pixels, Qt::KeepAspectRatioByExpanding);
+    return _fill == Crop ? covering.boundedTo(LargestPicture).expandedTo(pixels) : pixels;
+}
+
+QSize PictureItem::DecodingSize(const Sprite& sprite) const {
+    const QSize nativeSize = sprite ? SpriteDecoder::NativeSize(sprite) : QSize();
+    const QSize pixels = PixelsOf(PaintedRect(nativeSize));
+    if (!_drawn || pixels.isEmpty())
+        return {};
+    return _blurred ? BlurSize : WholeSize(nativeSize, pixels);
+}
+
+QImage PictureItem::Decoded(QSize pixels) const {
+    const QSize whole = WholeSize(_nativeSize, pixels);
     QImage image = SpriteDecoder::Decode(_sprite, _blurred ? BlurSize : whole);
     if (image.isNull())
         return image;

@@ -31,6 +31,8 @@ public:
 
     const Sprite& CurrentSprite() const { return _sprite; }
     void SetSprite(const Sprite& sprite);
+    /// The size at which the sprite would be decoded, were it shown here now; empty when nothing would show.
+    QSize DecodingSize(const Sprite& sprite) const;
     bool IsOpaque() const override { return _drawn && _fill != Fit && _sprite.Entry().ends_with(".jpg"); }
 
 signals:
@@ -44,6 +46,9 @@ protected:
 private:
     bool HasSprite() const { return static_cast<bool>(_sprite); }
     void LoadSource();
+    QRectF PaintedRect(QSize nativeSize) const;
+    /// The whole picture of which the painted part is cut, when it is cropped.
+    QSize WholeSize(QSize nativeSize, QSize pixels) const;
     QImage Decoded(QSize pixels) const;
 
     Sprite _sprite;

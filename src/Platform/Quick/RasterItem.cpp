@@ -60,6 +60,10 @@ QImage RasterItem::Blank(QSize pixels) {
     return image;
 }
 
+QSize RasterItem::PixelsOf(const QRectF& painted) {
+    return (painted.size() * Stage::Density()).toSize().boundedTo(LargestPicture);
+}
+
 bool RasterItem::IsInView(qreal reach) const {
     const QSizeF size = window()->size();
     const QRectF view(QPointF(size.width(), size.height()) * -reach, size * (1 + 2 * reach));
@@ -84,7 +88,7 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     delete old;
     const QRectF rect = PaintedRect();
     const qreal density = Stage::Density();
-    const QSize pixels = (rect.size() * density).toSize().boundedTo(LargestPicture);
+    const QSize pixels = PixelsOf(rect);
     if (!_drawn || !isVisible() || pixels.isEmpty())
         return nullptr;
     if (!std::exchange(_paintsAhead, false) && !IsInView()) {

@@ -39,6 +39,8 @@ protected:
 
     void Repaint();
     static QImage Blank(QSize pixels);
+    /// The size of the picture that paints this part of the item.
+    static QSize PixelsOf(const QRectF& painted);
 
     void geometryChange(const QRectF& now, const QRectF& before) override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;

@@ -1,5 +1,6 @@
 #include "Platform/Quick/SpriteDecoder.h"
 
+#include "Platform/Base/Event.h"
 #include "Platform/Base/Log.h"
 #include "Platform/Quick/Conversions.h"
 
@@ -9,6 +10,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <optional>
 #include <span>
 
 namespace Fablekit::SpriteDecoder {
@@ -17,11 +19,26 @@ namespace {
 /// A small file may claim a size whose decoding would take all the memory there is.
 constexpr qint64 MostPixels = 32 << 20;
 constexpr qsizetype CacheBytes = 10 << 20;
+/// Enough for a background and two characters on a phone's screen.
+constexpr qsizetype ExpectedBytes = 24 << 20;
+
+struct Expected {
+    QString key;
+    Sprite sprite;
+    QSize pixels;
+    /// Absent until it is decoded.
+    std::optional<QImage> image;
+};
 
 QCache<QString, QImage> recent(CacheBytes);
 QHash<QString, QSize> nativeSizes;
+std::vector<Expected> expected;
+std::function<void(const Sprite&, bool)> listener;
 
 QString KeyOf(const Sprite& sprite) { return ToQt(sprite.Store()->Id() + "/" + sprite.Entry()); }
+QString KeyOf(const Sprite& sprite, QSize pixels) {
+    return KeyOf(sprite) + QString("@%1x%2").arg(pixels.width()).arg(pixels.height());
+}
 bool IsDrawing(const Sprite& sprite) { return sprite.Entry().ends_with(".svg"); }
 
 QByteArray BytesOf(const Sprite& sprite) {
@@ -113,14 +130,52 @@ QSize NativeSize(const Sprite& sprite) {
 }
 
 QImage Decode(const Sprite& sprite, QSize pixels) {
-    const QString key = KeyOf(sprite) + QString("@%1x%2").arg(pixels.width()).arg(pixels.height());
+    const QString key = KeyOf(sprite, pixels);
     if (const QImage* known = recent.object(key))
         return *known;
-    const QImage image = pixels.isEmpty() ? QImage() : Render(sprite, pixels);
+    const auto ahead = std::ranges::find(expected, key, &Expected::key);
+    const bool decoded = ahead != expected.end() && ahead->image;
+    const QImage image = decoded ? *ahead->image : pixels.isEmpty() ? QImage() : Render(sprite, pixels);
+    if (!decoded && !pixels.isEmpty())
+        Invoke(listener, sprite, false);
+    // An image shares its pixels with its copies, so one that was expected takes no more memory here.
     recent.insert(key, new QImage(image), std::max<qsizetype>(image.sizeInBytes(), 1));
     return image;
 }
 
-void ClearCache() { recent.clear(); }
+void ClearCache() {
+    recent.clear();
+    expected.clear();
+}
+
+void Expect(const std::vector<std::pair<Sprite, QSize>>& pictures) {
+    std::vector<Expected> next;
+    for (const auto& [sprite, pixels] : pictures) {
+        const QString key = KeyOf(sprite, pixels);
+        if (pixels.isEmpty() || std::ranges::find(next, key, &Expected::key) != next.end())
+            continue;
+        const auto known = std::ranges::find(expected, key, &Expected::key);
+        next.push_back(known != expected.end() ? std::move(*known) : Expected{key, sprite, pixels, {}});
+    }
+    expected = std::move(next);
+}
+
+bool DecodeExpected() {
+    qsizetype bytes = 0;
+    for (Expected& picture : expected) {
+        if (!picture.image && bytes < ExpectedBytes) {
+            const QImage* known = recent.object(picture.key);
+            picture.image = known ? *known : Render(picture.sprite, picture.pixels);
+            if (!known) {
+                Invoke(listener, picture.sprite, true);
+                return true;
+            }
+        }
+        bytes += picture.image ? picture.image->sizeInBytes() : 0;
+    }
+    return false;
+}
+
+void SetListener(std::function<void(const Sprite&, bool)> newListener) { listener = std::move(newListener); }
 
 } // namespace Fablekit::SpriteDecoder

@@ -112,7 +112,10 @@ void Stage::Open(QSize size, bool offscreen) {
         OpenOffscreen(size);
     } else {
         stage->window = std::make_unique<QQuickWindow>();
-        QObject::connect(stage->window.get(), &QQuickWindow::afterAnimating, RasterItem::PaintWhatCameIntoView);
+        QObject::connect(stage->window.get(), &QQuickWindow::afterAnimating, [] {
+            stage->changed = true;
+            RasterItem::PaintWhatCameIntoView();
+        });
     }
     stage->window->setColor(Qt::black);
     stage->window->resize(size);
@@ -148,6 +151,14 @@ void Stage::NotePointerSelection() { pointer.hasSelection = true; }
 void Stage::ForgetPointerEvents() { pointer.wentDown = pointer.wentUp = false; }
 
 bool Stage::IsOffscreen() { return stage->offscreen != nullptr; }
+
+bool Stage::IsAtRest() {
+    if (IsOffscreen())
+        return !stage->changed;
+    // A window draws what a frame changed before the next frame: a frame that follows a quiet one is likely quiet too.
+    return !std::exchange(stage->changed, false);
+}
+
 void Stage::Polish() { stage->offscreen->polishItems(); }
 
 bool Stage::DrawOffscreen() {

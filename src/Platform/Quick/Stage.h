@@ -28,6 +28,8 @@ void ForgetPointerEvents();
 
 /// Offscreen, nothing is laid out or drawn until it is asked for.
 bool IsOffscreen();
+/// Whether the picture is as it was after the last frame, so that this frame has time to spare.
+bool IsAtRest();
 void Polish();
 bool DrawOffscreen();
 const QImage& OffscreenPicture();

@@ -4,6 +4,7 @@
 #include "Platform/Net/Transfers.h"
 #include "Platform/Quick/Conversions.h"
 #include "Platform/Quick/NodeItem.h"
+#include "Platform/Quick/SpriteDecoder.h"
 #include "Platform/Quick/Stage.h"
 #include "Platform/Quick/TickingItem.h"
 #include "Platform/Runtime/Binder.h"
@@ -206,6 +207,9 @@ void World::RunFrame(double seconds) {
         for (const SceneObject& object : std::exchange(doomed, {}))
             DestroyNow(object);
     Stage::ForgetPointerEvents();
+    // A frame that changes nothing on screen has time for a picture that is about to show.
+    if (Stage::IsAtRest())
+        SpriteDecoder::DecodeExpected();
 }
 
 void World::SetPaused(bool paused) {

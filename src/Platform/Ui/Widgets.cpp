@@ -7,6 +7,7 @@
 #include "Platform/Quick/LabelItem.h"
 #include "Platform/Quick/PictureItem.h"
 #include "Platform/Quick/RichText.h"
+#include "Platform/Quick/SpriteDecoder.h"
 
 namespace Fablekit {
 namespace {
@@ -41,6 +42,20 @@ void Graphic::SetColor(Color color) const {
 
 Sprite Image::GetSprite() const { return ItemOf<PictureItem>(*this).CurrentSprite(); }
 void Image::SetSprite(const Sprite& sprite) const { ItemOf<PictureItem>(*this).SetSprite(sprite); }
+
+void ComingPictures::Add(const Image& picture, const Sprite& sprite) {
+    if (!picture || !sprite)
+        return;
+    const QSize pixels = ItemOf<PictureItem>(picture).DecodingSize(sprite);
+    _pictures.push_back({sprite, pixels.width(), pixels.height()});
+}
+
+void ComingPictures::Expect() const {
+    std::vector<std::pair<Sprite, QSize>> pictures;
+    for (const Picture& picture : _pictures)
+        pictures.emplace_back(picture.Sprite, QSize(picture.Width, picture.Height));
+    SpriteDecoder::Expect(pictures);
+}
 
 void Image::SetNativeSize() const {
     if (const Sprite sprite = GetSprite())

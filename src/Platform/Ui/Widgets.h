@@ -40,6 +40,26 @@ public:
     void SetGrey(bool grey) const { SetFlag("grey", grey); }
 };
 
+/// The pictures that are about to show. They are decoded one at a time on frames that change nothing on screen, so
+/// that the frame that shows one need not decode it.
+class ComingPictures {
+public:
+    /// The sprite, as this picture would show it now. An absent sprite or picture adds nothing.
+    void Add(const Image& picture, const Sprite& sprite);
+    /// Makes these, nearest first, the pictures that are expected. Those that the last list held and this one leaves
+    /// out are released.
+    void Expect() const;
+
+private:
+    struct Picture {
+        Fablekit::Sprite Sprite;
+        int Width;
+        int Height;
+    };
+
+    std::vector<Picture> _pictures;
+};
+
 /// A `Label`.
 class Text : public Graphic {
 public:

@@ -25,6 +25,11 @@ void BackgroundUIBehaviour::SetImage(const Sprite& sprite) {
     _foregroundImage.SetSprite(sprite);
 }
 
+// Both layers fill the same box, so either decodes the picture for both.
+void BackgroundUIBehaviour::Foresee(const Sprite& sprite, ComingPictures& coming) const {
+    coming.Add(_foregroundImage, sprite);
+}
+
 void BackgroundUIBehaviour::Move(bool toLeft) {
     if (std::exchange(_isLeft, toLeft) == toLeft)
         return;

@@ -9,6 +9,8 @@ namespace Fablekit {
 class BackgroundUIBehaviour : public Component {
 public:
     void SetImage(const Sprite& sprite);
+    /// Adds the pictures that showing this one, at once or by any change, would draw.
+    void Foresee(const Sprite& sprite, ComingPictures& coming) const;
     void Move(bool toLeft);
     void ChangeImageDisolve(const Sprite& sprite);
     /// Fades to the colour, swaps the picture behind it, and clears again.

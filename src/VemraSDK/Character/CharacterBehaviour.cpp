@@ -10,6 +10,21 @@ namespace {
 
 constexpr float AnimationSwapTime = 0.3f;
 
+/// The layers that a preset draws. An actor leaves the body as it is.
+struct Look {
+    std::optional<Sprite> Body;
+    Sprite Cloth;
+    Sprite Head;
+};
+
+Look LookOf(const CharacterPreset& preset) {
+    if (preset.IsActor)
+        return {std::nullopt, preset.Cloth, preset.Head};
+    const BookManager* book = BookManager::Instance();
+    return {preset.Body, ObjectLoader::LoadCharacterItem(CustomizeType::outfit, book->ClothId()),
+            ObjectLoader::LoadCharacterItem(CustomizeType::head, book->HeadId())};
+}
+
 } // namespace
 
 CharacterBehaviour::CharacterBehaviour() : FaceBehaviour(AnimationSwapTime) {}
@@ -30,18 +45,25 @@ void CharacterBehaviour::Init(const CharacterPreset& preset) {
 void CharacterBehaviour::ApplyState() {
     if (!_characterPreset)
         throw NullReferenceError("CharacterPreset not init");
-    if (_characterPreset.IsActor) {
-        VemraLogger::Log("ApplyState actor");
-        _cloth.SetSprite(_characterPreset.Cloth);
-        _head.SetSprite(_characterPreset.Head);
-    } else {
-        const BookManager* book = BookManager::Instance();
-        VemraLogger::Log(Format("ApplyState hero cloth={0} head={1}", book->ClothId(), book->HeadId()));
-        _cloth.SetSprite(ObjectLoader::LoadCharacterItem(CustomizeType::outfit, book->ClothId()));
-        _head.SetSprite(ObjectLoader::LoadCharacterItem(CustomizeType::head, book->HeadId()));
-        _body.SetSprite(_characterPreset.Body);
-    }
+    const BookManager* book = BookManager::Instance();
+    VemraLogger::Log(_characterPreset.IsActor
+                         ? "ApplyState actor"
+                         : Format("ApplyState hero cloth={0} head={1}", book->ClothId(), book->HeadId()));
+    const Look look = LookOf(_characterPreset);
+    _cloth.SetSprite(look.Cloth);
+    _head.SetSprite(look.Head);
+    if (look.Body)
+        _body.SetSprite(*look.Body);
     ShowFace(_characterPreset.FaceFor(CurrentEmotion()));
+}
+
+void CharacterBehaviour::Foresee(const CharacterPreset& preset, EmotionType emotionType, ComingPictures& coming) const {
+    const Look look = LookOf(preset);
+    if (look.Body)
+        coming.Add(_body, *look.Body);
+    coming.Add(_cloth, look.Cloth);
+    coming.Add(_head, look.Head);
+    ForeseeFace(preset.FaceFor(emotionType == EmotionType::none ? CurrentEmotion() : emotionType), coming);
 }
 
 void CharacterBehaviour::SetEmotion(EmotionType emotionType, bool isNeedChange) {
@@ -61,6 +83,15 @@ void CharacterBehaviour::ForceSetup(const CharacterPreset& preset, const Sprite&
     _cloth.SetSprite(outfit);
     _head.SetSprite(head);
     ShowFace(preset ? preset.FaceFor(emotionType) : Face{});
+}
+
+void CharacterBehaviour::ForeseeSetup(const CharacterPreset& preset, const Sprite& outfit, const Sprite& head,
+                                      EmotionType emotionType, ComingPictures& coming) const {
+    coming.Add(_body, preset.Body);
+    coming.Add(_cloth, outfit);
+    coming.Add(_head, head);
+    if (preset)
+        ForeseeFace(preset.FaceFor(emotionType), coming);
 }
 
 void CharacterBehaviour::Clear() { ForceSetup({}, {}, {}, EmotionType::none); }

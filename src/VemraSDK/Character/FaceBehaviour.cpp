@@ -42,6 +42,11 @@ void FaceBehaviour::CrossFadeTo(const Face& face) {
     _crossFade = StartCoroutine(CrossFade());
 }
 
+// Both layers have the same size, so either decodes the face for both.
+void FaceBehaviour::ForeseeFace(const Face& face, ComingPictures& coming) const {
+    coming.Add(_faceTop ? _faceTop : _faceBack, face.Image);
+}
+
 Routine FaceBehaviour::CrossFade() {
     _isNeedChange = false;
     _faceBack.SetSprite(_face.Image);

@@ -22,6 +22,8 @@ protected:
     void ShowFace(const Face& face);
     /// On an inactive object, the cross-fade waits until it is enabled.
     void CrossFadeTo(const Face& face);
+    /// Adds the picture that showing this face would draw.
+    void ForeseeFace(const Face& face, ComingPictures& coming) const;
 
 private:
     Routine CrossFade();

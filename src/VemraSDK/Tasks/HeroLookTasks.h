@@ -49,8 +49,6 @@ struct CustomizeTask final : TaskBase {
     std::string DefaultId;
     void Execute() override;
     bool RunsAgainOnResume() const override { return true; }
-
-private:
     std::vector<std::string> Candidates() const;
 };
 

@@ -66,6 +66,8 @@ const CharacterPreset& HeroUiDialogBehaviour::GetCharacterPreset() const {
     return _characterBehaviour->GetCharacterPreset();
 }
 
+const CharacterBehaviour& HeroUiDialogBehaviour::Character() const { return *_characterBehaviour; }
+
 void HeroUiDialogBehaviour::SetupOptions(const ChoseOptions& choses) {
     for (const auto& option : _options)
         option->Object().SetActive(false);

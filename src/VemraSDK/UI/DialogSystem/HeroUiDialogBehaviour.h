@@ -26,6 +26,7 @@ public:
     void SetEmotion(EmotionType emotionType);
     void ApplyState();
     const CharacterPreset& GetCharacterPreset() const;
+    const CharacterBehaviour& Character() const;
 
     /// Whose preset is shown.
     std::string ActorId;

@@ -99,6 +99,29 @@ void WardrobeUIController::PartedOpen() {
     GUIController::Instance()->WardrobeWindow()->Show();
 }
 
+void WardrobeUIController::ForeseeParted(std::vector<std::string> customizeIds, const std::string& currentId,
+                                         CustomizeType customizeType, ComingPictures& coming) const {
+    std::erase(customizeIds, "");
+    if (customizeIds.empty())
+        return;
+    BookManager* book = BookManager::Instance();
+    const bool offered = std::ranges::find(customizeIds, currentId) != customizeIds.end();
+    const std::string& id = offered ? currentId : customizeIds.front();
+    CharacterPreset preset = book->CurrentCharacterPreset;
+    std::string outfit = book->ClothId();
+    std::string head = book->HeadId();
+    EmotionType face = EmotionType::neutral;
+    if (customizeType == CustomizeType::outfit)
+        face = FaceForItem(book->ClothIsPremium(outfit = id));
+    else if (customizeType == CustomizeType::head)
+        face = FaceForItem(book->HeadIsPremium(head = id));
+    else
+        preset = book->GetCharacterPreset(id);
+    coming.Add(_background, book->WardrobeBackground());
+    _preview->ForeseeSetup(preset, ObjectLoader::LoadCharacterItem(CustomizeType::outfit, outfit),
+                           ObjectLoader::LoadCharacterItem(CustomizeType::head, head), face, coming);
+}
+
 void WardrobeUIController::Abandon() {
     StopBrowsing();
     SetBusy(true);

@@ -1,0 +1,56 @@
+#include "Platform/Quick/SpriteDecoder.h"
+#include "Support/StoryTest.h"
+
+namespace Fablekit {
+namespace {
+
+using namespace Script;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+
+/// The story as a window shows it, drawn after every frame, and the book's pictures as they are decoded.
+class ComingPictures : public StoryTest {
+protected:
+    ComingPictures() {
+        driver.AfterFrame = [this] { driver.Draw(); };
+        SpriteDecoder::SetListener([this](const Sprite& sprite, bool ahead) {
+            if (sprite.Store() != BuiltInResources::Store())
+                (ahead ? decodedAhead : decodedWhileDrawing).push_back(sprite.Entry());
+        });
+    }
+
+    ~ComingPictures() override {
+        SpriteDecoder::SetListener(nullptr);
+        driver.AfterFrame = nullptr;
+    }
+
+    std::vector<std::string> decodedAhead;
+    std::vector<std::string> decodedWhileDrawing;
+};
+
+TEST_F(ComingPictures, AreDecodedBeforeTheFrameThatShowsThem) {
+    Play({Line("Fog"), Task("other_hero_dialog", {{"text", "Maren"}, {"hero_id", "maren"}, {"emotion", "surprised"}}),
+          Line("Gulls"), Task("set_bg", {{"image", "harbour"}}), HeroLine("Hero"),
+          Task("show_item", {{"text", "Key"}, {"image", "key"}}),
+          Choice("Which?", {{"calm", HeroLine("Calm")},
+                            {"angry", Task("other_hero_dialog",
+                                           {{"text", "Cross"}, {"hero_id", "tobias"}, {"emotion", "angry"}})}})});
+    // The first line's own pictures were drawn as it came.
+    decodedWhileDrawing.clear();
+    for (const char* text : {"Maren", "Gulls", "Hero"})
+        TapTo(text);
+    TapScene();
+    Tap("item_continue");
+    AwaitText("Which?");
+    driver.Wait(2);
+    Tap("option_1");
+    AwaitText("Cross");
+
+    EXPECT_THAT(decodedWhileDrawing, IsEmpty());
+    // Maren's and Tobias's layers, the harbour, the hero's and the key.
+    EXPECT_THAT(decodedAhead, IsSupersetOf({"cloth.png", "head.png", "surprised.png", "harbour.jpg", "ash_body.png",
+                                            "ash_neutral.png", "key.png", "angry.png"}));
+}
+
+} // namespace
+} // namespace Fablekit
