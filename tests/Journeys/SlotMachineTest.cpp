@@ -6,6 +6,7 @@
 #include "VemraSDK/Slots/SlotWindow.h"
 #include "VemraSDK/Windows/GUIController.h"
 
+#include <limits>
 #include <set>
 
 namespace Fablekit {
@@ -492,6 +493,31 @@ TEST_F(SlotMachineTest, APlayerWithoutAMachineHasNoButton) {
     server.ChangeSettings(R"({"roulette_type": 0})");
     LaunchToLibrary();
     EXPECT_FALSE(driver.Find("slots"));
+}
+
+TEST_F(SlotMachineTest, HugeCountsPayWhatTheBalanceCanHold) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    const std::string most = std::to_string(Most);
+    // Our own server would overflow on such moves as well: only the app's side is played here.
+    server.Drop(Upload, When::BeforeActing, TestServer::Always);
+    Open({{Box, "[" + Strings::Join(std::vector(12, most), ", ") + "]"}});
+    for (int press = 0; press < 4; ++press)
+        Tap("slot_bet");
+    ASSERT_TRUE(Shows("×10"));
+    StartSpin();
+    for (int box = 0; box < 9; ++box)
+        Tap(Format("box_{0}", box));
+    AwaitText(most);
+    Tap("box_reward_claim");
+    ASSERT_TRUE(driver.WaitUntil([] { return Player().Money != 100; }, 5));
+    EXPECT_EQ(Player().Money, Most);
+
+    SlotRouletteMove move{.MoveType = Hard_SmallMoney_X1, .Rewards = {Most}, .Multiplier = 10};
+    EXPECT_EQ(SlotMachineController::GetResultReward(move), Most);
+    move.Rewards = std::vector(30000, 100000);
+    EXPECT_EQ(SlotMachineController::GetResultReward(move), Most);
+    move.Rewards = {Most, -Most, 5};
+    EXPECT_EQ(SlotMachineController::GetResultReward(move), 50);
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -39,6 +42,13 @@ inline Vector2 Lerp(Vector2 from, Vector2 to, float t) { return from + (to - fro
 constexpr Color Lerp(Color from, Color to, float t) {
     return {Lerp(from.r, to.r, t), Lerp(from.g, to.g, t), Lerp(from.b, to.b, t), Lerp(from.a, to.a, t)};
 }
+
+/// Numbers from a server are summed in a wider type and then held to the range of an int.
+constexpr int ClampToInt(int64_t value) {
+    return static_cast<int>(
+        std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+constexpr int SaturatingAdd(int value, int delta) { return ClampToInt(int64_t{value} + delta); }
 
 /// The nearest integer, halves going to the even neighbour.
 int RoundToInt(double value);

@@ -1,16 +1,26 @@
+#include "Platform/Base/Math.h"
 #include "VemraSDK/BookAnalytics/AnalyticsHelper.h"
 #include "VemraSDK/Player/Parsers/PlayerParser.h"
 #include "VemraSDK/Player/PlayerManager.h"
 #include "VemraSDK/Player/ProfileRequests.h"
 
 namespace Fablekit {
+namespace {
+
+/// A server's balance may already stand at the edge of the range: the balance stops there. Gives the real change.
+int Add(int& balance, int delta) {
+    const int before = std::exchange(balance, SaturatingAdd(balance, delta));
+    return balance - before;
+}
+
+} // namespace
 
 void PlayerManager::IncrementCrystals(int delta, CurrencyAccrualType accrualType) {
     using enum CurrencyAccrualType;
     if (delta == 0)
         return;
     if (delta > 0 && Player()->Vip && (accrualType == Award || accrualType == Daily)) {
-        delta *= GetActiveMultiplierForVip();
+        delta = ClampToInt(int64_t{delta} * GetActiveMultiplierForVip());
         accrualType = RewardedAds;
     }
     if (accrualType != Undefined)
@@ -20,36 +30,35 @@ void PlayerManager::IncrementCrystals(int delta, CurrencyAccrualType accrualType
 
 void PlayerManager::PureIncrementGems(int delta) {
     Log::Warning("PureIncrementGems");
-    Player()->Crystals += delta;
-    onPlayerCrystalsUpdate(delta);
+    onPlayerCrystalsUpdate(Add(Player()->Crystals, delta));
 }
 
 void PlayerManager::IncrementKeys(int delta) {
     if (delta == 0)
         return;
-    Player()->Keys += delta;
-    onPlayersKeysUpdate(delta);
+    onPlayersKeysUpdate(Add(Player()->Keys, delta));
 }
 
 void PlayerManager::IncrementMoney(int delta, CurrencyAccrualType accrualType) {
     if (delta == 0)
         return;
-    Player()->Money += delta;
+    const int change = Add(Player()->Money, delta);
     if (accrualType != CurrencyAccrualType::Undefined)
         AnalyticsHelper::AccrualMoney(delta, accrualType);
-    onPlayerMoneyUpdate(delta);
+    onPlayerMoneyUpdate(change);
 }
 
 void PlayerManager::IncrementEnergy(int delta, CurrencyAccrualType accrualType) {
+    const int before = Player()->Energy;
     Player()->ChangeEnergy(delta);
     if (delta != 0 && accrualType != CurrencyAccrualType::Undefined)
         AnalyticsHelper::AccrualEnergy(delta, accrualType);
-    onPlayerEnergyUpdate(delta);
+    onPlayerEnergyUpdate(Player()->Energy - before);
 }
 
 void PlayerManager::CallEventsNeedUpdateKeys(int newValue) {
     if (newValue != Player()->Keys)
-        onPlayersKeysUpdate(newValue - Player()->Keys);
+        onPlayersKeysUpdate(ClampToInt(int64_t{newValue} - Player()->Keys));
 }
 
 int PlayerManager::GetActiveMultiplierForVip() const { return Player()->Vip ? Player()->SubscriptionMultiplier : 1; }

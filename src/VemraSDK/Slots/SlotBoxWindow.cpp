@@ -1,5 +1,6 @@
 #include "VemraSDK/Slots/SlotBoxWindow.h"
 
+#include "Platform/Base/Math.h"
 #include "VemraSDK/Localization/LibraryUILocalization.h"
 #include "VemraSDK/Slots/Views/SafeWindowAnimator.h"
 #include "VemraSDK/Slots/Views/SlotBox.h"
@@ -21,7 +22,7 @@ void SlotBoxWindow::Show(const std::vector<int>& boxRewards, int multiplier, Act
         return Invoke(onEnd);
     _rewards = boxRewards;
     for (; _rewards.size() > _slotBoxes.size(); _rewards.pop_back())
-        _rewards[_slotBoxes.size() - 1] += _rewards.back();
+        _rewards[_slotBoxes.size() - 1] = SaturatingAdd(_rewards[_slotBoxes.size() - 1], _rewards.back());
     _multiplier = multiplier;
     _onClose = std::move(onEnd);
     _rewardSum = 0;
@@ -56,8 +57,8 @@ void SlotBoxWindow::ShowAttempts() {
 }
 
 void SlotBoxWindow::OnBoxClick(SlotBox& box) {
-    const int reward = _multiplier * _rewards.at(_openedBoxCount);
-    _rewardSum += reward;
+    const int reward = ClampToInt(int64_t{_multiplier} * _rewards.at(_openedBoxCount));
+    _rewardSum = SaturatingAdd(_rewardSum, reward);
     if (reward > 0)
         box.OpenFull(reward);
     else

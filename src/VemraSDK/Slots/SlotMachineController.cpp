@@ -1,5 +1,6 @@
 #include "VemraSDK/Slots/SlotMachineController.h"
 
+#include "Platform/Base/Math.h"
 #include "Platform/Outside/OutsideServices.h"
 #include "VemraSDK/BookAnalytics/AnalyticsHelper.h"
 #include "VemraSDK/Initialization/GameManager.h"
@@ -38,7 +39,7 @@ void Credit(CurrencyType currency, int amount, CurrencyAccrualType accrualType) 
     case CurrencyType::keys:
         return profile.IncrementKeys(amount);
     case CurrencyType::jackpot:
-        Player().JackpotPieces += amount;
+        Player().JackpotPieces = SaturatingAdd(Player().JackpotPieces, amount);
         return;
     default:
         return;
@@ -172,7 +173,10 @@ void SlotMachineController::SetCurrentMove() {
 }
 
 int SlotMachineController::GetResultReward(const SlotRouletteMove& move) {
-    return std::reduce(move.Rewards.begin(), move.Rewards.end()) * move.Multiplier;
+    // The server's counts may add up to more than an int holds. Each is added to the wider sum: `std::reduce` would
+    // add pairs of them as ints first.
+    const int64_t sum = std::accumulate(move.Rewards.begin(), move.Rewards.end(), int64_t{0});
+    return ClampToInt(int64_t{ClampToInt(sum)} * move.Multiplier);
 }
 
 void SlotMachineController::RewardUser() {
@@ -197,7 +201,7 @@ void SlotMachineController::UpdateQuest() {
     _stage = Stage::Counted;
     _currentResult.QuestChips = static_cast<int>(GetQuestChipsPosition().size()) * _currentResult.Multiplier;
     _rewardedRouletteResult.back().QuestChips = _currentResult.QuestChips;
-    Player().SlotQuestProgress += _currentResult.QuestChips;
+    Player().SlotQuestProgress = SaturatingAdd(Player().SlotQuestProgress, _currentResult.QuestChips);
     if (_currentResult.QuestChips > 0 && PlayerManager::Instance()->IsSlotQuestComplete())
         _finishedQuest = Player().CurrentSlotQuest;
 }
@@ -308,7 +312,7 @@ void SlotMachineController::SkipUnsentMoves() {
     for (const SlotRouletteMove& move : UnsentMoves()) {
         if (!Player().RouletteMoves.empty())
             Player().RouletteMoves.pop_front();
-        Player().SlotQuestProgress += move.QuestChips;
+        Player().SlotQuestProgress = SaturatingAdd(Player().SlotQuestProgress, move.QuestChips);
     }
     if (!UnsentMoves().empty() && !_finishedQuest)
         RetireFinishedQuest();

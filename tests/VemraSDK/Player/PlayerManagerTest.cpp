@@ -8,6 +8,8 @@
 #include "VemraSDK/Windows/GUIController.h"
 #include "VemraSDK/Windows/WebRequestLoader.h"
 
+#include <limits>
+
 namespace Fablekit {
 namespace {
 
@@ -369,6 +371,36 @@ TEST_F(PlayerManagerTest, RewardsAreClaimedOnceAndOnlyAwardsAreMultiplied) {
     EXPECT_EQ(Outcome(), "claimed");
     EXPECT_THAT(changes, ElementsAre(10, 20, -10, 30));
     EXPECT_EQ(Player().SubscriptionCrystals, 0);
+}
+
+TEST_F(PlayerManagerTest, BalancesStopAtTheEndsOfTheirRangeAndTellTheirRealChange) {
+    constexpr int Most = std::numeric_limits<int>::max(), Least = std::numeric_limits<int>::min();
+    std::vector<int> changes;
+    Keeper().onPlayerCrystalsUpdate.Subscribe(this, [&](int delta) { changes.push_back(delta); });
+    Keeper().onPlayersKeysUpdate.Subscribe(this, [&](int delta) { changes.push_back(delta); });
+    Keeper().onPlayerMoneyUpdate.Subscribe(this, [&](int delta) { changes.push_back(delta); });
+    Keeper().onPlayerEnergyUpdate.Subscribe(this, [&](int delta) { changes.push_back(delta); });
+    Player().Crystals = Player().Keys = Player().Money = Player().Energy = Most - 2;
+
+    Keeper().IncrementCrystals(5, CurrencyAccrualType::Daily);
+    Keeper().IncrementKeys(5);
+    Keeper().IncrementMoney(Most, CurrencyAccrualType::SlotReward);
+    Keeper().IncrementEnergy(5, CurrencyAccrualType::SlotReward);
+    EXPECT_THAT(changes, ElementsAre(2, 2, 2, 2));
+    EXPECT_EQ(Player().Crystals, Most);
+    EXPECT_EQ(Player().Keys, Most);
+    EXPECT_EQ(Player().Money, Most);
+    EXPECT_EQ(Player().Energy, Most);
+
+    changes.clear();
+    Player().Crystals = Least + 1;
+    Keeper().IncrementCrystals(Least, CurrencyAccrualType::Undefined);
+    Player().SubscriptionMultiplier = 3;
+    Keeper().SetUserVip("vip");
+    Player().Crystals = 0;
+    Keeper().IncrementCrystals(Most / 2, CurrencyAccrualType::Award);
+    EXPECT_THAT(changes, ElementsAre(-1, Most));
+    EXPECT_EQ(Player().Crystals, Most);
 }
 
 } // namespace

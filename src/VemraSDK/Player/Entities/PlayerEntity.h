@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Base/Math.h"
 #include "Platform/Base/OrderedMap.h"
 #include "VemraSDK/Player/Entities/GirlRelationshipData.h"
 #include "VemraSDK/Player/Entities/StorySaveDataEntity.h"
@@ -129,7 +130,7 @@ struct PlayerEntity {
 
     /// May be negative; 0 without an `AdRewardsEntity`.
     int AvailableDailyAdsCount() const;
-    void ChangeEnergy(int changeAmount) { Energy += changeAmount; }
+    void ChangeEnergy(int changeAmount) { Energy = SaturatingAdd(Energy, changeAmount); }
     bool IsJackpotAvailable() const { return JackpotPieces >= JackpotPieceTarget; }
     /// The book that a variant stands for; any other id as it is.
     std::string BaseBookId(const std::string& bookId) const;
