@@ -3,6 +3,8 @@
 #include "Core/Helpers/StorageHelper.h"
 #include "Core/Helpers/SystemExtensions.h"
 #include "Core/Tools/VemraLogger.h"
+#include "Platform/Base/Log.h"
+#include "Platform/Base/Strings.h"
 #include "Platform/Storage/Files.h"
 #include "Support/RuntimeTest.h"
 
@@ -68,6 +70,40 @@ TEST_F(Logger, WritesOnlyRequestsUntilItIsEnabled) {
     EXPECT_THAT(Files::Read(temp / ("data/logs/" + name)),
                 MatchesRegex(time + "request" + time + "\\[ERROR\\] oops" + time + "oops"));
     EXPECT_TRUE(Logged("detail"));
+}
+
+TEST_F(Logger, KeepsAHeadOfEachRequestWithoutTheIdentityAndTheLogsOfTheLastLaunches) {
+    Files::CreateFolder(temp / "data/logs");
+    for (int day = 1; day <= 7; ++day)
+        Files::Write(temp / Format("data/logs/books_2024_05_0{0}T13_07_45.log", day), "old");
+    Files::Write(temp / "data/logs/notes.txt", "kept");
+
+    const std::string start =
+        R"(Request: http://server/api/user/social-auth, code: 200 data: {"player": {"user_id": 77, )"
+        R"("device_id" : "device-\"secret\"", "name": "Åsa)";
+    const std::string cutShort = R"(", "user_id": "user-secret)";
+    const std::string pad(4096 - Strings::Length(start) - Strings::Length(cutShort) + 4, 'x');
+    const std::string line = start + pad + cutShort + std::string(3 << 20, 'y') + "\"}}";
+    VemraLogger::LogRequest(line);
+
+    std::vector<std::string> files = Files::List(temp / "data/logs");
+    std::ranges::sort(files);
+    EXPECT_THAT(files, ElementsAre("books_2024_05_04T13_07_45.log", "books_2024_05_05T13_07_45.log",
+                                   "books_2024_05_06T13_07_45.log", "books_2024_05_07T13_07_45.log",
+                                   StartsWith("books_20"), "notes.txt"));
+    const std::string logged = Files::Read(temp / ("data/logs/" + files[4]));
+    EXPECT_LT(logged.size(), 5000);
+    EXPECT_THAT(logged, HasSubstr(R"({"player": {"user_id": ***, "device_id" : "***", "name": "Åsa)"));
+    EXPECT_THAT(logged, EndsWith(Format(R"("user_id": "***… [{0} characters in all])", Strings::Length(line))));
+    for (const std::string& log : {logged, Files::Read(temp / "data/runtime.log")})
+        EXPECT_THAT(log, Not(HasSubstr("secret")));
+}
+
+TEST_F(Logger, HoldsTheRuntimeLogToItsCapWhateverALinesLength) {
+    Log::Info(std::string(6 << 20, 'a'));
+    Log::Info(std::string(6 << 20, 'b'));
+    Log::Info("и ещё");
+    EXPECT_LE(Files::Size(temp / "data/runtime.log"), 8 << 20);
 }
 
 } // namespace

@@ -8,8 +8,20 @@
 #include "Platform/Runtime/Clock.h"
 #include "Platform/Storage/Files.h"
 
+#include <algorithm>
+
 namespace Fablekit {
 namespace {
+
+/// A reply may be as long as a server likes: the log keeps its head.
+constexpr int MaxRequestLine = 4096;
+/// With this run's, the request logs of as many launches stay in "logs".
+constexpr size_t KeptLogFiles = 5;
+constexpr std::string_view LogFilePrefix = "books_";
+constexpr std::string_view LogFileEnding = ".log";
+/// A reply names the player's proof of identity; no log should carry it.
+constexpr std::string_view IdentityKeys[] = {R"("device_id")", R"("user_id")"};
+constexpr std::string_view Mask = "***";
 
 /// "13:07:45", with seven digits more unless it is a whole second.
 std::string TimeOfDayText(DateTime time) {
@@ -17,6 +29,55 @@ std::string TimeOfDayText(DateTime time) {
     const std::string seconds = sortable.substr(sortable.find('T') + 1);
     const int64_t fraction = time.Ticks() % TimeSpan::TicksPerSecond;
     return fraction == 0 ? seconds : seconds + "." + std::to_string(TimeSpan::TicksPerSecond + fraction).substr(1);
+}
+
+/// Replaces the values of the identifying keys, also one that the head cut short.
+std::string MaskIdentity(std::string text) {
+    for (const std::string_view key : IdentityKeys) {
+        for (size_t found = text.find(key); found != std::string::npos; found = text.find(key, found + 1)) {
+            size_t start = text.find_first_not_of(" \t\r\n", found + key.size());
+            if (start == std::string::npos || text[start] != ':')
+                continue;
+            start = text.find_first_not_of(" \t\r\n", start + 1);
+            if (start == std::string::npos)
+                break;
+            size_t end = start;
+            if (text[start] == '"') {
+                for (++start, end = start; end < text.size() && text[end] != '"'; ++end)
+                    end += text[end] == '\\' ? 1 : 0;
+            } else {
+                end = text.find_first_of(",}] \t\r\n", start);
+            }
+            text.replace(start, std::min(end, text.size()) - start, Mask);
+        }
+    }
+    return text;
+}
+
+/// What the log keeps of a request's line: a head of a long one, and never the player's identity.
+std::string RequestLine(const std::string& line) {
+    // A line has no more characters than bytes, so a short one needs no counting.
+    const int length = line.size() <= MaxRequestLine ? static_cast<int>(line.size()) : Strings::Length(line);
+    if (length <= MaxRequestLine)
+        return MaskIdentity(line);
+    return Format("{0}… [{1} characters in all]", MaskIdentity(Strings::Left(line, MaxRequestLine)), length);
+}
+
+/// The request logs of earlier launches, oldest first: their names sort by the time of the launch.
+std::vector<std::string> EarlierLogFiles(const std::string& folder) {
+    std::vector<std::string> files = Files::List(folder);
+    std::erase_if(files, [](const std::string& file) {
+        return !file.starts_with(LogFilePrefix) || !file.ends_with(LogFileEnding);
+    });
+    std::ranges::sort(files);
+    return files;
+}
+
+void RemoveOldLogFiles(const std::string& folder) {
+    const std::vector<std::string> files = EarlierLogFiles(folder);
+    const size_t kept = std::min(files.size(), KeptLogFiles - 1);
+    for (auto file = files.begin(); file != files.end() - static_cast<ptrdiff_t>(kept); ++file)
+        Files::Delete(Files::Combine(folder, *file));
 }
 
 } // namespace
@@ -42,8 +103,9 @@ void VemraLogger::LogError(const std::string& log, const std::exception* e) {
 }
 
 void VemraLogger::LogRequest(const std::string& log) {
-    Log::Warning(log);
-    Write(log);
+    const std::string line = RequestLine(log);
+    Log::Warning(line);
+    Write(line);
 }
 
 void VemraLogger::Write(const std::string& message) {
@@ -61,8 +123,9 @@ void VemraLogger::InitLogFile() {
         const std::string time =
             Strings::ReplaceAll(Strings::ReplaceAll(Clock::Now().ToSortableString(), ":", "_"), "-", "_");
         const std::string folder = Files::Combine(Application::DataFolder(), "logs");
-        _currentLogFile = Files::Combine(folder, "books_" + time + ".log");
+        _currentLogFile = Files::Combine(folder, Format("{0}{1}{2}", LogFilePrefix, time, LogFileEnding));
         StorageHelper::CreateFolderSafety(folder);
+        RemoveOldLogFiles(folder);
         Files::Write(_currentLogFile, "");
     } catch (const std::exception&) {
         Log::Info("InitLogFile упал логгер, совсем все плохо");
