@@ -308,7 +308,7 @@ void BookManager::SetUI() {
     const std::string& nameKey = StoryConfiguration.Default->HeroName;
     const std::string& savedName = WorkingSave().HeroName;
     DefaultHeroName = GetLocaledText(nameKey).value_or("");
-    CurrentHeroName = savedName.empty() || savedName == nameKey ? DefaultHeroName : savedName;
+    CurrentHeroName = !Strings::HasVisibleCharacter(savedName) || savedName == nameKey ? DefaultHeroName : savedName;
     Narrator = GetLocaledText(StoryConfiguration.NarratorName).value_or("");
     _wardrobeBackground = ObjectLoader::LoadResource<Sprite>(StoryConfiguration.WardrobeBackground);
 }

@@ -70,12 +70,13 @@ void BookManager::SetOutfitIdBeforeForce(const std::string& id) {
 }
 
 void BookManager::SetHeroName(const std::string& heroName) {
-    CurrentHeroName = heroName.empty() ? DefaultHeroName : heroName;
+    CurrentHeroName = Strings::HasVisibleCharacter(heroName) ? heroName : DefaultHeroName;
     WorkingSave().HeroName = CurrentHeroName;
 }
 
 std::string BookManager::WithHeroName(const std::string& text) const {
-    return Strings::ReplaceAll(text, "PLAYER_NAME", Text::Escape(CurrentHeroName));
+    // Isolated, so that a name's own direction and controls end with it and leave the rest of the line as it was.
+    return Strings::ReplaceAll(text, "PLAYER_NAME", "\u2068" + Text::Escape(CurrentHeroName) + "\u2069");
 }
 
 CharacterPreset BookManager::GetCharacterPreset(const std::string& id) const {

@@ -1,5 +1,6 @@
 #include "Platform/Base/Strings.h"
 
+#include <QList>
 #include <QString>
 #include <fmt/format.h>
 
@@ -22,6 +23,26 @@ template <class Number> std::optional<Number> ParseNumber(std::string_view text)
     Number value{};
     const auto [end, error] = std::from_chars(digits.begin(), digits.end(), value);
     return error == std::errc() && end == digits.end() ? std::optional(value) : std::nullopt;
+}
+
+/// Letters and symbols that draw nothing.
+constexpr char32_t BlankFillers[] = {U'\u115F', U'\u1160', U'\u2800', U'\u3164', U'\uFFA0'};
+
+bool IsVisible(char32_t character) {
+    switch (QChar::category(character)) {
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_NotAssigned:
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_Enclosing:
+        return false;
+    default:
+        return std::ranges::find(BlankFillers, character) == std::end(BlankFillers);
+    }
 }
 
 } // namespace
@@ -54,6 +75,10 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
         text.remove_prefix(at + from.size());
     }
     return result.append(text);
+}
+
+bool HasVisibleCharacter(std::string_view text) {
+    return std::ranges::any_of(Decode(text).toUcs4(), [](uint character) { return IsVisible(character); });
 }
 
 std::vector<std::string> Split(std::string_view text, char separator) {

@@ -19,6 +19,8 @@ std::string ToUpper(std::string_view text);
 std::string Trim(std::string_view text);
 bool Contains(std::string_view text, std::string_view part);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+/// False for a text of blanks, controls, format characters such as zero-width ones, lone marks and blank fillers.
+bool HasVisibleCharacter(std::string_view text);
 /// Empty pieces are kept.
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator);

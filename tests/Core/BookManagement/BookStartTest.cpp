@@ -13,17 +13,30 @@ using testing::ElementsAre;
 
 using BookStart = StoryTest;
 
+/// How a line shows the hero's name: apart from the rest, whatever its direction.
+std::string Isolated(const std::string& name) { return "\u2068" + name + "\u2069"; }
+
 TEST_F(BookStart, TheHeroHasTheBooksDefaultNameUntilTheReaderGivesOne) {
     Play({Line("Zero"), Line("Hi PLAYER_NAME"), Task("input_your_hero_name", {{"text", "Name?"}}),
           Line("Bye PLAYER_NAME")});
-    TapTo("Hi Robin");
+    TapTo("Hi " + Isolated("Robin"));
     LeaveAndReopen();
-    EXPECT_TRUE(Shows("Hi Robin"));
+    EXPECT_TRUE(Shows("Hi " + Isolated("Robin")));
 
     reader.HeroName = "<b>Al</b>";
-    ReadUntilText("Bye <b>Al</b>");
+    ReadUntilText("Bye " + Isolated("<b>Al</b>"));
     LeaveAndReopen();
-    EXPECT_TRUE(Shows("Bye <b>Al</b>"));
+    EXPECT_TRUE(Shows("Bye " + Isolated("<b>Al</b>")));
+}
+
+TEST_F(BookStart, ANameWithoutAVisibleCharacterIsNoName) {
+    Play({Line("Zero"), Task("input_your_hero_name", {{"text", "Name?"}}), Line("Bye PLAYER_NAME, see you"),
+          Task("input_your_hero_name", {{"text", "Again?"}}), Line("So PLAYER_NAME it is, and the rest reads on")});
+    reader.HeroName = "\u200B\u200D\u2060\uFEFF \u3164\u0301\u202E";
+    ReadUntilText("Bye " + Isolated("Robin") + ", see you");
+    reader.HeroName = "\u202EAl";
+    ReadUntilText("So " + Isolated("\u202EAl") + " it is, and the rest reads on");
+    EXPECT_EQ(BookManager::Instance()->SavedDataForBook()->HeroName, "\u202EAl");
 }
 
 TEST_F(BookStart, AfterAKillTheStoryReopensAtTheServersSave) {
@@ -93,8 +106,8 @@ TEST_P(Resuming, ShowsWhatTheReaderHasNotPassed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(At, Resuming,
-                         testing::Values(ResumeCase{"ALine", "p_1_2", 2, "Two Robin"},
-                                         ResumeCase{"APartsFirstLine", "p_1_2", 1, "Two Robin"},
+                         testing::Values(ResumeCase{"ALine", "p_1_2", 2, "Two \u2068Robin\u2069"},
+                                         ResumeCase{"APartsFirstLine", "p_1_2", 1, "Two \u2068Robin\u2069"},
                                          ResumeCase{"TheNameInput", "p_1_2", 3, "Name?"},
                                          ResumeCase{"ANestedChoice", "p_1_2", 4, "Ask"},
                                          ResumeCase{"APartsFirstChoice", "p_1_3", 1, "Ask"},

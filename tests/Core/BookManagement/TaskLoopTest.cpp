@@ -49,11 +49,11 @@ TEST_F(TaskLoop, ALostSaveCostsTheReaderNoLineAndNoName) {
                SetBackground(), Line("Two PLAYER_NAME"), SetBackground(), Line("Three")}}});
     LaunchToStory();
     reader.HeroName = "Al";
-    ReadUntilText("Hi Al");
+    ReadUntilText("Hi \u2068Al\u2069");
     server.Drop("save-book-progress");
     TapScene();
     Tap("message_button");
-    AwaitText("Two Al");
+    AwaitText("Two \u2068Al\u2069");
 
     TapTo("Three");
     driver.Wait(1);

@@ -131,7 +131,8 @@ TEST_F(DialogSystemTest, ATypedNameIsNeverMarkup) {
     Play({Line("first"), Task("input_your_hero_name", {{"text", "name?"}}),
           Choice("I am PLAYER_NAME", {{"PLAYER_NAME it is", Line("A")}})});
     ReadUntilControl("option_0");
-    EXPECT_THAT(driver.Look().Texts, testing::IsSupersetOf({"<b>Jo</b>", "I am <b>Jo</b>", "<b>Jo</b> it is"}));
+    EXPECT_THAT(driver.Look().Texts,
+                testing::IsSupersetOf({"<b>Jo</b>", "I am \u2068<b>Jo</b>\u2069", "\u2068<b>Jo</b>\u2069 it is"}));
 }
 
 TEST_F(DialogSystemTest, BackgroundsSwapBehindAFadeOrDissolveOverTheOldOne) {
