@@ -1,12 +1,14 @@
 #include "Core/BookManagement/BookManager.h"
+#include "Platform/Runtime/Clock.h"
 #include "Support/Hop.h"
 #include "Support/StoryTest.h"
-#include "VemraSDK/Player/PlayerManager.h"
+#include "VemraSDK/Localization/LibraryUILocalization.h"
 
 namespace Fablekit {
 namespace {
 
 using namespace Script;
+using testing::IsEmpty;
 
 /// The app against the local server through a hop that behaves as some servers and proxies do.
 class ThroughAHop : public StoryTest {
@@ -18,6 +20,19 @@ protected:
     }
 
     bool ShowsNoConnection() const { return Shows("No connection"); }
+
+    /// Waits for the message window and checks its title. Answers how long it took, in seconds of game time.
+    double AwaitMessage(const std::string& titleKey) {
+        const double start = Clock::Time();
+        reader.Await(StoryReader::ControlShows("message_button"), 120);
+        EXPECT_TRUE(Shows(UiText(titleKey))) << DescribeScreen();
+        return Clock::Time() - start;
+    }
+
+    void RetryToLibrary() {
+        Tap("message_button");
+        reader.Await(StoryReader::ControlShows("lighthouse"));
+    }
 
     Hop hop{server.Url()};
 };
@@ -47,6 +62,69 @@ TEST_F(ThroughAHop, APurchaseWhoseReplyIsLostOnAQuietServerIsChargedOnce) {
     EXPECT_EQ(server.Player()["crystals"].AsInt(), 10);
     EXPECT_EQ(hop.Requests("buy/option").size(), 1u) << "the profile read at the retry holds the answer";
 }
+
+TEST_F(ThroughAHop, AGameRequestIsNotLedOffItsServerThoughADownloadMayBe) {
+    Hop elsewhere(server.Url());
+    hop.Redirect("books/list", elsewhere.Url() + "/api/books/list");
+    hop.Redirect("bundles_list.json", elsewhere.Url() + "/content/android/bundles_list.json");
+    server.ChangePlayer("{}");
+    Launch();
+    AwaitMessage("network_error");
+    EXPECT_THAT(elsewhere.Requests("books/list"), IsEmpty());
+    const std::vector<Hop::Request> lists = elsewhere.Requests("bundles_list.json");
+    ASSERT_EQ(lists.size(), 1u);
+    for (const char* header : {"device-id", "instance-id", "user-id"})
+        EXPECT_EQ(lists[0].Header(header), "") << header;
+}
+
+/// A step of the start whose reply misbehaves once.
+struct StepFault {
+    const char* Name;
+    const char* Path;
+    const char* TitleKey;
+    /// How long the trickled reply may hold the step, in seconds of game time.
+    double Limit = 0;
+};
+
+void PrintTo(const StepFault& fault, std::ostream* out) { *out << fault.Name; }
+
+class OversizedStep : public ThroughAHop, public testing::WithParamInterface<StepFault> {};
+
+TEST_P(OversizedStep, EndsAtItsCeilingWithItsMessageAndRetry) {
+    server.ChangePlayer("{}");
+    hop.Pad(GetParam().Path, 300 << 20);
+    Launch();
+    AwaitMessage(GetParam().TitleKey);
+    RetryToLibrary();
+    EXPECT_GE(hop.Requests(GetParam().Path).size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Start, OversizedStep,
+                         testing::Values(StepFault{"Version", "info_version.json", "bundles_error"},
+                                         StepFault{"List", "bundles_list.json", "bundles_error"},
+                                         StepFault{"Catalogue", "android/stories_list", "bundles_error"},
+                                         StepFault{"Login", "social-auth", "network_error"}),
+                         [](const auto& test) { return test.param.Name; });
+
+class TrickledStep : public ThroughAHop, public testing::WithParamInterface<StepFault> {};
+
+TEST_P(TrickledStep, EndsInTimeWithItsMessageAndRetry) {
+    server.ChangePlayer("{}");
+    hop.Trickle(GetParam().Path, 2);
+    Launch();
+    const double waited = AwaitMessage(GetParam().TitleKey);
+    std::cout << "A reply to " << GetParam().Path << " that trickles a byte every 2 s brought its message after "
+              << waited << " s of the launch" << std::endl;
+    EXPECT_GE(waited, GetParam().Limit);
+    EXPECT_LT(waited, GetParam().Limit + 10);
+    RetryToLibrary();
+}
+
+INSTANTIATE_TEST_SUITE_P(Start, TrickledStep,
+                         testing::Values(StepFault{"Version", "info_version.json", "bundles_error", 20},
+                                         StepFault{"Catalogue", "android/stories_list", "bundles_error", 20},
+                                         StepFault{"Login", "social-auth", "network_error", 60}),
+                         [](const auto& test) { return test.param.Name; });
 
 } // namespace
 } // namespace Fablekit

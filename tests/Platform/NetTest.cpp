@@ -2,10 +2,13 @@
 #include "Platform/Base/Crypto.h"
 #include "Platform/Storage/Files.h"
 #include "Support/Hop.h"
+#include "Support/Memory.h"
 #include "Support/RuntimeTest.h"
 
 #include <httplib.h>
 #include <zip.h>
+
+#include <fstream>
 
 namespace Fablekit {
 namespace {
@@ -35,6 +38,23 @@ protected:
             response.status = request.path == "/missing" ? 404 : 200;
             response.set_content(body, "application/octet-stream");
         };
+        server.Get("/endless", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content_provider("application/json", [sent = int64_t(0)](size_t, auto& sink) mutable {
+                static const std::string spaces(64 * 1024, ' ');
+                sent += static_cast<int64_t>(spaces.size());
+                return sent < EndlessBytes && sink.write(spaces.data(), spaces.size());
+            });
+        });
+        server.Get("/big", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_content_provider(Files::Size(big), "application/zip",
+                                          [this](size_t offset, size_t, auto& sink) {
+                                              std::ifstream file(big, std::ios::binary);
+                                              std::string chunk(64 * 1024, '\0');
+                                              file.seekg(static_cast<std::streamoff>(offset));
+                                              file.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+                                              return sink.write(chunk.data(), static_cast<size_t>(file.gcount()));
+                                          });
+        });
         server.Get(".*", answer).Post(".*", answer);
         url = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
         thread = std::thread([this] { server.listen_after_bind(); });
@@ -51,10 +71,15 @@ protected:
 
     std::string Zip(const std::string& entry, const std::string& content) {
         zip_t* archive = zip_open((temp / "made.zip").c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
-        zip_file_add(archive, entry.c_str(), zip_source_buffer(archive, content.data(), content.size(), 0), 0);
+        const zip_int64_t added =
+            zip_file_add(archive, entry.c_str(), zip_source_buffer(archive, content.data(), content.size(), 0), 0);
+        zip_set_file_compression(archive, static_cast<zip_uint64_t>(added), ZIP_CM_STORE, 0);
         zip_close(archive);
         return Files::Read(temp / "made.zip");
     }
+
+    static constexpr int64_t EndlessBytes = 300 << 20;
+    const std::string big = temp / "big.zip";
 
     httplib::Server server;
     std::thread thread;
@@ -79,7 +104,7 @@ TEST_F(Net, SendsFormsAndJsonAndReportsErrors) {
 TEST_F(Net, ServesABundleFromTheCacheOnlyWhileItsBytesMatchItsHash) {
     const std::string bundle = Zip("config.json", "{}");
     const std::string hash = Crypto::Md5Hex(bundle);
-    const auto download = [&] { return Finish(BundleDownload(url, "../../escape", hash)); };
+    const auto download = [&] { return Finish(BundleDownload(url, "../../escape", hash, {})); };
     body = bundle.substr(0, 40);
     EXPECT_NE(download().Error(), "");
     body = bundle;
@@ -90,7 +115,7 @@ TEST_F(Net, ServesABundleFromTheCacheOnlyWhileItsBytesMatchItsHash) {
     const std::string cached = temp / ("data/bundles/" + Crypto::Md5Hex("../../escape") + "/" + hash);
     Files::Write(cached, Zip("config.json", "[]"));
     EXPECT_EQ(download().Bundle().LoadAsset<TextAsset>("config").Text(), "{}");
-    EXPECT_NE(Finish(BundleDownload(url, "name", "../../hash")).Error(), "");
+    EXPECT_NE(Finish(BundleDownload(url, "name", "../../hash", {})).Error(), "");
     EXPECT_EQ(requests.size(), 3u);
     BundleDownload::ClearOtherCachedVersions("../../escape", std::string(32, '0'));
     EXPECT_FALSE(Files::FileExists(cached));
@@ -106,6 +131,61 @@ TEST_F(Net, AServerThatClosesQuietlyAfterItsReplyLosesNoRequest) {
             EXPECT_TRUE(Finish(request).Succeeded()) << round << ": " << request.Error();
     }
     EXPECT_EQ(requests.size(), 9u);
+}
+
+TEST_F(Net, ARedirectKeepsItsSchemeAndTakesNoHeadersOffItsServer) {
+    Hop hop(url);
+    hop.Redirect("/away", url + "/elsewhere");
+    hop.Redirect("/upgrade", "https" + url.substr(4) + "/secure");
+    hop.Redirect("/within", hop.Url() + "/home");
+    const HttpRequest::Fields identity = {{"device-id", "d"}};
+    const HttpLimits mayLeave{.MayLeaveServer = true};
+    const struct {
+        const char* Path;
+        HttpRequest::Fields Headers;
+        HttpLimits Limits;
+        bool Arrives;
+    } cases[] = {{"/away", {}, {}, false},
+                 {"/away", identity, mayLeave, false},
+                 {"/away", {}, mayLeave, true},
+                 {"/upgrade", {}, mayLeave, false},
+                 {"/within", identity, {}, true}};
+    for (const auto& [path, headers, limits, arrives] : cases) {
+        requests.clear();
+        const HttpRequest request = Finish(HttpRequest::Get(hop.Url() + path, headers, limits));
+        EXPECT_EQ(request.Succeeded(), arrives) << path << ": " << request.Error();
+        ASSERT_EQ(requests.size(), arrives ? 1u : 0u) << path;
+        if (arrives) {
+            EXPECT_EQ(requests[0].get_header_value("device-id"), headers.empty() ? "" : "d");
+        }
+    }
+}
+
+TEST_F(Net, AReplyEndsAtItsCeilingAndABundleGoesToTheDiskAsItArrives) {
+    const std::string zip = Zip("big.json", std::string(64 << 20, '7'));
+    Files::Write(big, zip);
+    const std::string hash = Crypto::Md5Hex(zip);
+    const int64_t size = static_cast<int64_t>(zip.size());
+    Finish(HttpRequest::Get(url)); // The first request loads some of the network's libraries.
+    std::optional<HttpRequest> endless;
+    const double endlessPeak = PeakGrowthInMegabytes(
+        [&] { endless = Finish(HttpRequest::Get(url + "/endless", {}, {.LargestReply = 2 << 20})); });
+    EXPECT_THAT(endless->Error(), HasSubstr("larger than"));
+
+    EXPECT_THAT(Finish(BundleDownload(url + "/big", "big", hash, {.LargestReply = size - 1})).Error(),
+                HasSubstr("larger than"));
+    EXPECT_THAT(Files::List(temp / ("data/bundles/" + Crypto::Md5Hex("big"))), IsEmpty());
+    std::optional<BundleDownload> download;
+    const double bundlePeak = PeakGrowthInMegabytes(
+        [&] { download = Finish(BundleDownload(url + "/big", "big", hash, {.LargestReply = size})); });
+    EXPECT_TRUE(download->Bundle().Contains("big"));
+
+    std::cout << "Peak memory above the start: " << endlessPeak << " MB for a 300 MB reply without a length, "
+              << bundlePeak << " MB for a bundle of " << (size >> 20) << " MB" << std::endl;
+    if (PeaksAreMeaningful()) {
+        EXPECT_LT(endlessPeak, 32);
+        EXPECT_LT(bundlePeak, 32);
+    }
 }
 
 using BrokenNet = RuntimeTest;

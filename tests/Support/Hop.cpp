@@ -121,13 +121,17 @@ Hop::~Hop() {
     close(_listener);
 }
 
-void Hop::Redirect(const std::string& path, const std::string& location) {
-    AddRule({.Path = path, .Location = location});
+void Hop::Redirect(const std::string& path, const std::string& location, int times) {
+    AddRule({.Path = path, .Times = times, .Location = location});
 }
 
-void Hop::Pad(const std::string& path, int64_t bytes) { AddRule({.Path = path, .Padding = bytes}); }
+void Hop::Pad(const std::string& path, int64_t bytes, int times) {
+    AddRule({.Path = path, .Times = times, .Padding = bytes});
+}
 
-void Hop::Trickle(const std::string& path, double seconds) { AddRule({.Path = path, .Interval = seconds}); }
+void Hop::Trickle(const std::string& path, double seconds, int times) {
+    AddRule({.Path = path, .Times = times, .Interval = seconds});
+}
 
 std::vector<Hop::Request> Hop::Requests(const std::string& path) const {
     const std::scoped_lock lock(_mutex);
@@ -185,11 +189,13 @@ void Hop::Send(int connection, const std::string& bytes, const Rule& rule) {
         return;
     }
     ++_trickling;
+    const size_t bodyStart = bytes.find(HeadEnd) + 4;
     const auto interval = TimeSpan::FromSeconds(rule.Interval);
-    for (const char byte : bytes) {
+    for (size_t sent = SendAll(connection, bytes.substr(0, bodyStart)) ? bodyStart : bytes.size(); sent < bytes.size();
+         ++sent) {
         for (const DateTime due = Clock::UtcNow() + interval; Clock::UtcNow() < due && !_stopping;)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        if (_stopping || !SendAll(connection, std::string_view(&byte, 1)))
+        if (_stopping || !SendAll(connection, std::string_view(bytes).substr(sent, 1)))
             break;
     }
     --_trickling;
@@ -208,7 +214,8 @@ std::string Hop::Forward(const std::string& raw) {
         const size_t headEnd = raw.find(HeadEnd);
         std::string head;
         for (const std::string& line : Strings::Split(raw.substr(0, headEnd), '\n'))
-            if (!Lower(line).starts_with("connection:"))
+            // A plain reply can be padded and trickled.
+            if (!Lower(line).starts_with("connection:") && !Lower(line).starts_with("accept-encoding:"))
                 head += Strings::Trim(line) + "\r\n";
         SendAll(upstream, head + "Connection: close\r\n" + raw.substr(headEnd + 2));
         char buffer[Chunk];
@@ -225,10 +232,15 @@ void Hop::Forget(int socket) {
     close(socket);
 }
 
-Hop::Rule Hop::RuleFor(const std::string& path) const {
+Hop::Rule Hop::RuleFor(const std::string& path) {
     const std::scoped_lock lock(_mutex);
-    const auto rule = std::ranges::find_if(_rules, [&](const Rule& rule) { return path.ends_with(rule.Path); });
-    return rule == _rules.end() ? Rule{} : *rule;
+    const auto rule =
+        std::ranges::find_if(_rules, [&](const Rule& rule) { return rule.Times != 0 && path.ends_with(rule.Path); });
+    if (rule == _rules.end())
+        return {};
+    if (rule->Times != Always)
+        --rule->Times;
+    return *rule;
 }
 
 void Hop::AddRule(Rule rule) {

@@ -26,12 +26,15 @@ public:
     /// From now on replies carry no "Connection" header, and each connection closes after its reply, just as the
     /// client writes its next request on it: that request is lost in the crossing.
     void CloseQuietly() { _closesQuietly = true; }
-    /// Such requests are answered "302 Found" to this address instead.
-    void Redirect(const std::string& path, const std::string& location);
-    /// Such replies end in this many spaces, made as they are sent.
-    void Pad(const std::string& path, int64_t bytes);
-    /// Such replies are sent a byte every so many seconds of the app's calendar.
-    void Trickle(const std::string& path, double seconds);
+    static constexpr int Always = -1;
+
+    /// The next `times` such requests are answered "302 Found" to this address instead.
+    void Redirect(const std::string& path, const std::string& location, int times = Always);
+    /// The next `times` such replies end in this many spaces, made as they are sent.
+    void Pad(const std::string& path, int64_t bytes, int times = 1);
+    /// The next `times` such replies send their head at once and their body a byte every so many seconds of the app's
+    /// calendar.
+    void Trickle(const std::string& path, double seconds, int times = 1);
     /// Replies being trickled, which the driver should not wait for.
     int TrickledCount() const { return _trickling; }
 
@@ -41,6 +44,7 @@ public:
 private:
     struct Rule {
         std::string Path;
+        int Times = Always;
         std::string Location;
         int64_t Padding = 0;
         double Interval = 0;
@@ -53,7 +57,8 @@ private:
     /// Closes a socket that the hop no longer watches.
     void Forget(int socket);
     void Send(int connection, const std::string& bytes, const Rule& rule);
-    Rule RuleFor(const std::string& path) const;
+    /// Counts the use.
+    Rule RuleFor(const std::string& path);
     void AddRule(Rule rule);
 
     std::string _serverHost;

@@ -12,6 +12,8 @@ namespace Fablekit {
 namespace {
 
 constexpr size_t HashLength = 32;
+/// Of the file that a download fills. One that a kill leaves goes with the other versions at the next download.
+constexpr const char* PartialEnding = ".part";
 
 /// Named by a digest, so that no name from a server can lead out of the cache.
 std::string CacheFolder(const std::string& name) {
@@ -27,15 +29,42 @@ std::string HashOfFile(const std::string& path) {
 
 } // namespace
 
-BundleDownload::BundleDownload(const std::string& url, const std::string& name, const std::string& hash)
+/// The bytes of a download as they come: in a file beside the cached ones, and in a digest.
+struct BundleDownload::Arrival {
+    explicit Arrival(const std::string& path) : file(QString::fromStdString(path)) {
+        Files::CreateFolder(Files::FolderOf(path));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw std::runtime_error("Cannot write " + path);
+    }
+
+    void Add(std::string_view bytes) {
+        if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
+            throw std::runtime_error("Cannot write the bundle: " + file.errorString().toStdString());
+        digest.Add(bytes);
+    }
+
+    QFile file;
+    Crypto::Md5 digest;
+};
+
+BundleDownload::BundleDownload(const std::string& url, const std::string& name, const std::string& hash,
+                               const HttpLimits& limits)
     : _hash(Strings::ToLower(hash)) {
     if (_hash.size() != HashLength || _hash.find_first_not_of("0123456789abcdef") != std::string::npos) {
         _error = "The bundle's hash is malformed";
         return;
     }
     _path = Files::Combine(CacheFolder(name), _hash);
-    if (!OpenCached())
-        _request = HttpRequest::Get(url);
+    if (OpenCached())
+        return;
+    try {
+        _arrival = std::make_shared<Arrival>(_path + PartialEnding);
+    } catch (const std::exception& error) {
+        _error = error.what();
+        return;
+    }
+    _request =
+        HttpRequest::Download(url, limits, [arrival = _arrival](std::string_view bytes) { arrival->Add(bytes); });
 }
 
 void BundleDownload::ClearOtherCachedVersions(const std::string& name, const std::string& hash) {
@@ -52,9 +81,9 @@ void BundleDownload::ClearOtherCachedVersions(const std::string& name, const std
 bool BundleDownload::IsDone() {
     if (_request && _request->IsDone()) {
         _error = _request->Error();
-        if (_error.empty())
-            Store(_request->Body());
+        Store();
         _request.reset();
+        _arrival.reset();
     }
     return !_request;
 }
@@ -69,14 +98,15 @@ bool BundleDownload::OpenCached() {
     return static_cast<bool>(_bundle);
 }
 
-void BundleDownload::Store(const std::string& bytes) {
-    if (Crypto::Md5Hex(bytes) != _hash) {
-        _error = "The bundle does not match its hash";
-        return;
-    }
+void BundleDownload::Store() {
+    const std::string partial = _path + PartialEnding;
     try {
-        Files::CreateFolder(Files::FolderOf(_path));
-        Files::Write(_path, bytes);
+        _arrival->file.close();
+        if (_error.empty() && _arrival->digest.Hex() != _hash)
+            _error = "The bundle does not match its hash";
+        if (!_error.empty())
+            return Files::Delete(partial);
+        Files::Move(partial, _path);
         _bundle = AssetBundle::Open(_path);
         if (!_bundle)
             Files::Delete(_path);

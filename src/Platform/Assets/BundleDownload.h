@@ -8,11 +8,11 @@
 namespace Fablekit {
 
 /// Gets a bundle through the disk cache, which keeps bundles by name and hash. A bundle whose bytes do not have
-/// that hash is neither cached nor served from the cache.
+/// that hash is neither cached nor served from the cache. What arrives goes to the disk as it comes.
 class BundleDownload {
 public:
     /// Is done at once when the cache holds the bundle, or when the hash is not 32 hexadecimal digits.
-    BundleDownload(const std::string& url, const std::string& name, const std::string& hash);
+    BundleDownload(const std::string& url, const std::string& name, const std::string& hash, const HttpLimits& limits);
 
     /// Removes the cached versions of a bundle that have another hash.
     static void ClearOtherCachedVersions(const std::string& name, const std::string& hash);
@@ -25,11 +25,14 @@ public:
     const AssetBundle& Bundle() const { return _bundle; }
 
 private:
+    struct Arrival;
+
     bool OpenCached();
-    void Store(const std::string& bytes);
+    void Store();
 
     std::string _hash;
     std::string _path;
+    std::shared_ptr<Arrival> _arrival;
     std::optional<HttpRequest> _request;
     std::string _error;
     AssetBundle _bundle;

@@ -22,7 +22,7 @@ const unsigned char* In(std::string_view bytes) { return reinterpret_cast<const 
 unsigned char* Out(std::string& bytes) { return reinterpret_cast<unsigned char*>(bytes.data()); }
 int Size(std::string_view bytes) { return static_cast<int>(bytes.size()); }
 
-std::string Hex(const std::vector<unsigned char>& bytes) { return fmt::format("{:02x}", fmt::join(bytes, "")); }
+std::string ToHex(const std::vector<unsigned char>& bytes) { return fmt::format("{:02x}", fmt::join(bytes, "")); }
 
 std::string RunCipher(bool encrypt, std::string_view key, std::string_view iv, std::string_view bytes) {
     if (key.size() != KeySize || iv.size() != BlockSize)
@@ -44,10 +44,22 @@ std::string RunCipher(bool encrypt, std::string_view key, std::string_view iv, s
 } // namespace
 
 std::string Md5Hex(std::string_view bytes) {
-    std::vector<unsigned char> digest(Md5Size);
-    if (!EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, EVP_md5(), nullptr))
+    Md5 digest;
+    digest.Add(bytes);
+    return digest.Hex();
+}
+
+Md5::Md5() : _context(EVP_MD_CTX_new(), EVP_MD_CTX_free) {
+    if (!_context || !EVP_DigestInit_ex(_context.get(), EVP_md5(), nullptr))
         throw std::runtime_error("MD5 is not available");
-    return Hex(digest);
+}
+
+void Md5::Add(std::string_view bytes) { EVP_DigestUpdate(_context.get(), bytes.data(), bytes.size()); }
+
+std::string Md5::Hex() {
+    std::vector<unsigned char> digest(Md5Size);
+    EVP_DigestFinal_ex(_context.get(), digest.data(), nullptr);
+    return ToHex(digest);
 }
 
 std::string ToBase64(std::string_view bytes) {
@@ -80,7 +92,7 @@ std::string RandomHex(int bytes) {
     std::vector<unsigned char> random(bytes);
     if (RAND_bytes(random.data(), bytes) != 1)
         throw std::runtime_error("The system has no randomness to give");
-    return Hex(random);
+    return ToHex(random);
 }
 
 } // namespace Fablekit::Crypto

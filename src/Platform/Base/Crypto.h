@@ -1,13 +1,28 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
+
+struct evp_md_ctx_st;
 
 /// Digests, ciphers and encodings over bytes held in strings.
 namespace Fablekit::Crypto {
 
 /// 32 lower-case hexadecimal digits.
 std::string Md5Hex(std::string_view bytes);
+
+/// The MD5 digest of bytes that come in pieces, such as a download that is not held whole.
+class Md5 {
+public:
+    Md5();
+    void Add(std::string_view bytes);
+    /// 32 lower-case hexadecimal digits, of all that was added.
+    std::string Hex();
+
+private:
+    std::shared_ptr<evp_md_ctx_st> _context;
+};
 
 std::string ToBase64(std::string_view bytes);
 /// Ignores white space; throws `FormatError` for anything else that is not Base64.

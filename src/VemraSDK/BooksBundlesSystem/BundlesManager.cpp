@@ -9,6 +9,7 @@
 #include "Platform/Storage/Files.h"
 #include "Platform/Storage/Preferences.h"
 #include "VemraSDK/BooksBundlesSystem/BundlesListJsonWorker.h"
+#include "VemraSDK/BooksBundlesSystem/ContentLimits.h"
 #include "VemraSDK/Configuration/GameConfiguration.h"
 #include "VemraSDK/Generic/CoroutineRunner.h"
 
@@ -178,7 +179,8 @@ Routine BundlesManager::Serve(const Request& request) {
 }
 
 Routine BundlesManager::CheckVersion() {
-    HttpRequest http = HttpRequest::Get(_gameConfiguration->CdnBundlesUrl() + "/" + INFO_VERSION);
+    HttpRequest http =
+        HttpRequest::Get(_gameConfiguration->CdnBundlesUrl() + "/" + INFO_VERSION, {}, ContentLimits::VersionFile());
     co_await http;
     if (!http.Succeeded()) {
         Log::Warning("[BundleManager] Info version update error: " + http.Error());
@@ -192,7 +194,7 @@ Routine BundlesManager::CheckVersion() {
 }
 
 Routine BundlesManager::UpdateBundlesList() {
-    HttpRequest http = HttpRequest::Get(PlatformUrl(BUNDLES_LIST));
+    HttpRequest http = HttpRequest::Get(PlatformUrl(BUNDLES_LIST), {}, ContentLimits::BundleList());
     co_await http;
     if (!http.Succeeded()) {
         Log::Warning("[BundleManager] Bundle list update error: " + http.Error());
@@ -254,7 +256,7 @@ Routine BundlesManager::LoadBatch(const Request& request, std::vector<BundleData
 
 Routine BundlesManager::LoadBundle(const Request& request, BundleData entry) {
     BundleDownload::ClearOtherCachedVersions(entry.Bundle, *entry.Hash);
-    BundleDownload download(PlatformUrl(entry.Bundle), entry.Bundle, *entry.Hash);
+    BundleDownload download(PlatformUrl(entry.Bundle), entry.Bundle, *entry.Hash, ContentLimits::Bundle(entry.Size));
     while (!download.IsDone()) {
         co_await Seconds(LoadingUpdateWait);
         ReportProgress(request, download.Progress());

@@ -12,6 +12,9 @@ namespace Fablekit {
 namespace {
 
 constexpr int HttpOk = 200;
+/// Replies are small JSON texts. The server is an outside party: past these, a request ends as a network error, whose
+/// window offers a retry. A redirect off the server is refused, as it would carry the player's identity there.
+constexpr HttpLimits GameRequestLimits{.LargestReply = 2 << 20, .Deadline = 60};
 
 GameServerStatus StatusOf(int64_t responseCode, const std::string& content) {
     if (responseCode != HttpOk)
@@ -93,16 +96,17 @@ std::optional<GameServerWebClient::WebRequest> GameServerWebClient::Admit(const 
 }
 
 void GameServerWebClient::Get(const WebRequest& request) {
-    StartCoroutine(AwaitReply(request, HttpRequest::Get(request.Url, request.RequestHeaders)));
+    StartCoroutine(AwaitReply(request, HttpRequest::Get(request.Url, request.RequestHeaders, GameRequestLimits)));
 }
 
 void GameServerWebClient::Post(const WebRequest& request) {
-    StartCoroutine(
-        AwaitReply(request, HttpRequest::PostForm(request.Url, request.RequestData, request.RequestHeaders)));
+    StartCoroutine(AwaitReply(
+        request, HttpRequest::PostForm(request.Url, request.RequestData, request.RequestHeaders, GameRequestLimits)));
 }
 
 void GameServerWebClient::PostJson(const WebRequest& request, const std::string& body) {
-    StartCoroutine(AwaitReply(request, HttpRequest::PostJson(request.Url, body, request.RequestHeaders)));
+    StartCoroutine(
+        AwaitReply(request, HttpRequest::PostJson(request.Url, body, request.RequestHeaders, GameRequestLimits)));
 }
 
 Routine GameServerWebClient::AwaitReply(WebRequest request, HttpRequest http) {
