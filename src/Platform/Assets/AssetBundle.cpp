@@ -1,6 +1,8 @@
 #include "Platform/Assets/AssetBundle.h"
 
 #include "Platform/Base/Errors.h"
+#include "Platform/Base/Log.h"
+#include "Platform/Base/Strings.h"
 
 #include <zip.h>
 
@@ -10,9 +12,30 @@ namespace Fablekit {
 namespace {
 
 constexpr zip_uint64_t MaxEntrySize = 128 << 20;
+/// A small file can stand for gigabytes: what a bundle may inflate to in all, and how many entries it may hold.
+constexpr zip_uint64_t MaxInflatedSize = 256 << 20;
+constexpr zip_int64_t MaxEntries = 10'000;
 constexpr std::string_view AtlasFolder = ".atlas/";
 
 using Archive = std::unique_ptr<zip_t, void (*)(zip_t*)>;
+
+/// Why a zip file cannot be a bundle; empty when it can. The sizes are the ones the file states, and an entry is
+/// never inflated past its own.
+std::string RefusalOf(zip_t* archive) {
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    if (count > MaxEntries)
+        return Format("holds {0} entries, more than {1}", count, MaxEntries);
+    zip_uint64_t inflated = 0;
+    for (zip_int64_t index = 0; index < count; ++index) {
+        zip_stat_t info;
+        if (zip_stat_index(archive, index, 0, &info) != 0 || (info.valid & ZIP_STAT_SIZE) == 0)
+            continue;
+        if (info.size > MaxInflatedSize - inflated)
+            return Format("inflates to more than {0} MB", MaxInflatedSize >> 20);
+        inflated += info.size;
+    }
+    return {};
+}
 
 class ZipStore final : public AssetStore {
 public:
@@ -55,7 +78,12 @@ private:
 
 AssetBundle AssetBundle::Open(const std::string& path) {
     AssetBundle bundle;
-    if (Archive archive{zip_open(path.c_str(), ZIP_RDONLY, nullptr), zip_discard})
+    Archive archive{zip_open(path.c_str(), ZIP_RDONLY, nullptr), zip_discard};
+    if (!archive)
+        return bundle;
+    if (const std::string refusal = RefusalOf(archive.get()); !refusal.empty())
+        Log::Warning("The bundle " + path + " " + refusal);
+    else
         bundle._store = std::make_shared<ZipStore>(path, std::move(archive));
     return bundle;
 }

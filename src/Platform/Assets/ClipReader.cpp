@@ -30,7 +30,8 @@ ClipReader::ClipReader(const AudioClip& clip) {
     if (!clip)
         return;
     try {
-        _bytes.setData(QByteArray::fromStdString(clip.Bytes()));
+        _encoded = clip.Bytes();
+        _bytes.setData(QByteArray::fromRawData(_encoded.data(), std::ssize(_encoded)));
     } catch (const std::exception& error) {
         Log::Error(error.what());
     }

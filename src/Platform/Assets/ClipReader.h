@@ -21,6 +21,8 @@ public:
     int64_t Read(short* samples, int64_t frames);
 
 private:
+    /// Read by `_bytes` in place.
+    std::string _encoded;
     QBuffer _bytes;
     SF_INFO _info{};
     std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> _file{nullptr, sf_close};

@@ -69,4 +69,13 @@ std::string DecodeText(std::string_view bytes) {
     return QString(QStringDecoder(*encoding).decode(view)).toStdString();
 }
 
+std::string DecodeText(std::string&& bytes) {
+    constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
+    if (bytes.starts_with(Utf8Mark))
+        return std::move(bytes.erase(0, Utf8Mark.size()));
+    if (!QStringConverter::encodingForData(QByteArrayView(bytes.data(), std::ssize(bytes))))
+        return std::move(bytes);
+    return DecodeText(std::string_view(bytes));
+}
+
 } // namespace Fablekit::Files

@@ -30,5 +30,7 @@ void CreateFolder(const std::string& path);
 
 /// The bytes of a text file as UTF-8. A byte-order mark chooses the encoding and is dropped.
 std::string DecodeText(std::string_view bytes);
+/// The same, without a copy of a text that is UTF-8 already.
+std::string DecodeText(std::string&& bytes);
 
 } // namespace Fablekit::Files
