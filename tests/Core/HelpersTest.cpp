@@ -80,7 +80,7 @@ TEST_F(Logger, KeepsAHeadOfEachRequestWithoutTheIdentityAndTheLogsOfTheLastLaunc
 
     const std::string start =
         R"(Request: http://server/api/user/social-auth, code: 200 data: {"player": {"user_id": 77, )"
-        R"("device_id" : "device-\"secret\"", "name": "Åsa)";
+        R"("device_id" : "device-\"secret\"", "user_devices ": ["secret]", "x"], "name": "Åsa)";
     const std::string cutShort = R"(", "user_id": "user-secret)";
     const std::string pad(4096 - Strings::Length(start) - Strings::Length(cutShort) + 4, 'x');
     const std::string line = start + pad + cutShort + std::string(3 << 20, 'y') + "\"}}";
@@ -93,8 +93,10 @@ TEST_F(Logger, KeepsAHeadOfEachRequestWithoutTheIdentityAndTheLogsOfTheLastLaunc
                                    StartsWith("books_20"), "notes.txt"));
     const std::string logged = Files::Read(temp / ("data/logs/" + files[4]));
     EXPECT_LT(logged.size(), 5000);
-    EXPECT_THAT(logged, HasSubstr(R"({"player": {"user_id": ***, "device_id" : "***", "name": "Åsa)"));
-    EXPECT_THAT(logged, EndsWith(Format(R"("user_id": "***… [{0} characters in all])", Strings::Length(line))));
+    EXPECT_THAT(
+        logged,
+        HasSubstr(R"({"player": {"user_id": "***", "device_id" : "***", "user_devices ": "***", "name": "Åsa)"));
+    EXPECT_THAT(logged, EndsWith(Format(R"("user_id": "***"… [{0} characters in all])", Strings::Length(line))));
     for (const std::string& log : {logged, Files::Read(temp / "data/runtime.log")})
         EXPECT_THAT(log, Not(HasSubstr("secret")));
 }

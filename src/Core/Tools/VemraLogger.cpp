@@ -19,9 +19,10 @@ constexpr int MaxRequestLine = 4096;
 constexpr size_t KeptLogFiles = 5;
 constexpr std::string_view LogFilePrefix = "books_";
 constexpr std::string_view LogFileEnding = ".log";
-/// A reply names the player's proof of identity; no log should carry it.
-constexpr std::string_view IdentityKeys[] = {R"("device_id")", R"("user_id")"};
-constexpr std::string_view Mask = "***";
+/// A reply names the player and the devices that prove who it is; no log should carry them.
+constexpr std::string_view IdentityKeys[] = {R"("device_id")", R"("user_id")", R"("user_devices ")"};
+constexpr std::string_view Mask = R"("***")";
+constexpr std::string_view Blanks = " \t\r\n";
 
 /// "13:07:45", with seven digits more unless it is a whole second.
 std::string TimeOfDayText(DateTime time) {
@@ -31,24 +32,53 @@ std::string TimeOfDayText(DateTime time) {
     return fraction == 0 ? seconds : seconds + "." + std::to_string(TimeSpan::TicksPerSecond + fraction).substr(1);
 }
 
-/// Replaces the values of the identifying keys, also one that the head cut short.
+/// Where the JSON value that begins at `start` ends: past a text, a list or an object, or at the end of a number or
+/// word. A value that a head cut short ends with the text.
+size_t EndOfValue(std::string_view text, size_t start) {
+    int depth = 0;
+    bool isQuoted = false;
+    for (size_t at = start; at < text.size(); ++at) {
+        const char character = text[at];
+        if (isQuoted) {
+            if (character == '\\') {
+                ++at;
+                continue;
+            }
+            if (character != '"')
+                continue;
+            isQuoted = false;
+        } else if (character == '"') {
+            isQuoted = true;
+            continue;
+        } else if (character == '[' || character == '{') {
+            ++depth;
+            continue;
+        } else if (character == ']' || character == '}') {
+            if (depth == 0)
+                return at;
+            --depth;
+        } else {
+            if (depth == 0 && (character == ',' || Blanks.find(character) != std::string_view::npos))
+                return at;
+            continue;
+        }
+        if (depth == 0)
+            return at + 1;
+    }
+    return text.size();
+}
+
+/// Replaces the values of the identifying keys, also one that a head cut short.
 std::string MaskIdentity(std::string text) {
     for (const std::string_view key : IdentityKeys) {
-        for (size_t found = text.find(key); found != std::string::npos; found = text.find(key, found + 1)) {
-            size_t start = text.find_first_not_of(" \t\r\n", found + key.size());
-            if (start == std::string::npos || text[start] != ':')
+        for (size_t found = text.find(key); found != std::string::npos; found = text.find(key, found + key.size())) {
+            const size_t colon = text.find_first_not_of(Blanks, found + key.size());
+            if (colon == std::string::npos || text[colon] != ':')
                 continue;
-            start = text.find_first_not_of(" \t\r\n", start + 1);
+            const size_t start = text.find_first_not_of(Blanks, colon + 1);
             if (start == std::string::npos)
                 break;
-            size_t end = start;
-            if (text[start] == '"') {
-                for (++start, end = start; end < text.size() && text[end] != '"'; ++end)
-                    end += text[end] == '\\' ? 1 : 0;
-            } else {
-                end = text.find_first_of(",}] \t\r\n", start);
-            }
-            text.replace(start, std::min(end, text.size()) - start, Mask);
+            text.replace(start, EndOfValue(text, start) - start, Mask);
         }
     }
     return text;
