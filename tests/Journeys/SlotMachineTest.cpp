@@ -464,6 +464,34 @@ TEST_F(SlotMachineTest, AutoSpinEndsWithTheEnergyAndTheCountdownInARefill) {
     ExpectServerAgrees();
 }
 
+TEST_F(SlotMachineTest, ACountdownAheadOfTheServersClockReadsTheProfileOnceInAWhile) {
+    constexpr int Refill = 300;
+    constexpr int ClockAhead = 600;
+    server.ChangeSettings(R"({"energy_refill": {"seconds": 300, "amount": 5}})");
+    server.ChangePlayer(
+        JsonObject({{"energy", 0}, {"next_energy_time", DateTimeHelper::TotalSeconds(Clock::UtcNow()) + Refill}})
+            .ToString());
+    // The refill time that the device sees has passed, by its own clock.
+    server.Edit(
+        ProfileRead,
+        [](JsonNode reply) {
+            JsonNode player = reply["player"];
+            player.Set("next_energy_time", player["next_energy_time"].AsInt() - ClockAhead);
+        },
+        TestServer::Always);
+    Open({{None}});
+    const int reads = server.Count(ProfileRead);
+    driver.Wait(100);
+    EXPECT_EQ(server.Count(ProfileRead) - reads, 3) << "one each 30 seconds";
+    EXPECT_EQ(Player().Energy, 0);
+
+    ASSERT_TRUE(driver.WaitUntil([] { return Player().Energy > 0; }, Refill));
+    const int refilled = server.Count(ProfileRead);
+    driver.Wait(100);
+    EXPECT_EQ(server.Count(ProfileRead), refilled);
+    StartSpin();
+}
+
 TEST_F(SlotMachineTest, TheRewardWindowOpensOnlyOnceTheServerHasTheMoves) {
     server.ChangeSettings(R"({"roulette_type": 2})");
     Open({{Hard_None}, {Hard_None}});

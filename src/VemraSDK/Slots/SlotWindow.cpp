@@ -32,6 +32,9 @@ constexpr double BarSwapSeconds = 0.25;
 constexpr double JackpotOpeningSeconds = 2;
 constexpr double JackpotGainDelay = 1;
 constexpr int RouletteTypeWithRewards = 2;
+/// A device clock ahead of the server's ends the energy countdown again as soon as the server has answered that the
+/// energy is still to come.
+constexpr double ProfileReloadInterval = 30;
 
 PlayerEntity& Player() { return *PlayerManager::Instance()->Player(); }
 SlotMachineController& Machine() { return *SlotMachineController::Instance(); }
@@ -92,6 +95,8 @@ void SlotWindow::Show(Action onWindowClose) {
     _visit = std::make_shared<bool>();
     _onWindowClose = std::move(onWindowClose);
     _isJackpotOffered = false;
+    // A read that an earlier visit left waiting behind a message must not block this visit's.
+    _isProfileReading = false;
     Object().SetActive(true);
     Show();
     _windowAnimator->ShowWindow(_canvasGroup);
@@ -171,9 +176,22 @@ void SlotWindow::UpdateBet() {
 }
 
 void SlotWindow::ReloadProfile() {
-    if (_visit && !_profileReload)
-        _profileReload = StartCoroutine(
-            OnceServerHasCaughtUp([this] { GameManager::Instance()->PlayerUpdateData(UpdateViewLater()); }));
+    if (_visit && !_profileReload && !_isProfileReading)
+        _profileReload = StartCoroutine(ReloadProfileWhenDue());
+}
+
+Routine SlotWindow::ReloadProfileWhenDue() {
+    if (Clock::Time() < _nextProfileReload)
+        co_await Seconds(_nextProfileReload - Clock::Time());
+    _nextProfileReload = Clock::Time() + ProfileReloadInterval;
+    co_await OnceServerHasCaughtUp([this] {
+        _isProfileReading = true;
+        GameManager::Instance()->PlayerUpdateData([this, update = UpdateViewLater()] {
+            // Before the view, whose countdown may end again at once.
+            _isProfileReading = false;
+            update();
+        });
+    });
 }
 
 /// For whatever reads the server's balances, which lack the moves that it has not heard of.

@@ -46,7 +46,9 @@ private:
     /// Wraps a continuation so that it is dropped once the window has been closed.
     Action WhileOpen(Action action);
     Action UpdateViewLater();
+    /// One read at a time, and none sooner than an interval after the last.
     void ReloadProfile();
+    Routine ReloadProfileWhenDue();
     Routine OnceServerHasCaughtUp(Action action);
     void UpdateEnergyView();
     void UpdateEnergyButton();
@@ -92,6 +94,9 @@ private:
     bool _isJackpotOffered = false;
     bool _isJackpotClaimed = false;
     RoutineHandle _profileReload;
+    bool _isProfileReading = false;
+    /// The game time before which the profile is not read again.
+    double _nextProfileReload = 0;
     RoutineHandle _rewardsOpening;
     Action _onWindowClose;
 };
