@@ -320,6 +320,24 @@ TEST_F(SlotMachineTest, APauseInMidSpinNeitherLosesNorRepeatsTheMove) {
     ExpectServerAgrees();
 }
 
+TEST_F(SlotMachineTest, TheUploadAtAPauseHoldsTheMoveWhoseReelsStillTurn) {
+    Open({{Energy, "5"}, {None}});
+    SpinUntilMoveIsTaken();
+    const int sent = server.Count(Upload);
+    driver.Pause();
+    AwaitRequest(Upload, sent + 1);
+    EXPECT_EQ(server.Player()["energy"].AsInt(), 24);
+    EXPECT_EQ(server.Player()["current_roulette_quest_progress"].AsInt(), 3);
+
+    driver.Resume();
+    AwaitRest();
+    driver.Wait(2);
+    EXPECT_EQ(Player().Energy, 24);
+    EXPECT_EQ(Player().SlotQuestProgress, 3);
+    Spin();
+    ExpectServerAgrees();
+}
+
 TEST_F(SlotMachineTest, TheCurrencyCheckAfterAShortPauseKeepsTheMoveInPlay) {
     Open({{None}, {BigMoney_X1, "20"}, {Box, "[300]"}});
     const auto leaveBriefly = [&] {

@@ -168,6 +168,8 @@ void SlotMachineController::SetCurrentMove() {
         Player().RouletteMoves.pop_front();
     _currentResult = _nextMove;
     _currentResult.Multiplier = _moveMultiplier;
+    // The stop chips are known already, so the move can go up while its reels still turn.
+    _currentResult.QuestChips = static_cast<int>(GetQuestChipsPosition().size()) * _moveMultiplier;
     _rewardedRouletteResult.push_back(_currentResult);
     _stage = Stage::Taken;
 }
@@ -199,9 +201,9 @@ void SlotMachineController::UpdateQuest() {
     if (_stage != Stage::Taken)
         return;
     _stage = Stage::Counted;
-    _currentResult.QuestChips = static_cast<int>(GetQuestChipsPosition().size()) * _currentResult.Multiplier;
-    _rewardedRouletteResult.back().QuestChips = _currentResult.QuestChips;
-    Player().SlotQuestProgress = SaturatingAdd(Player().SlotQuestProgress, _currentResult.QuestChips);
+    // Once the server has accepted the move, the progress that it sent holds these chips.
+    if (IsCurrentMoveUnaccepted())
+        Player().SlotQuestProgress = SaturatingAdd(Player().SlotQuestProgress, _currentResult.QuestChips);
     if (_currentResult.QuestChips > 0 && PlayerManager::Instance()->IsSlotQuestComplete())
         _finishedQuest = Player().CurrentSlotQuest;
 }
@@ -228,6 +230,9 @@ void SlotMachineController::GetJackpot(Action onEnd) {
     SendResult([onEnd] { ClaimJackpot(onEnd); });
 }
 
+// The move being played is the batch's last until the server accepts it.
+bool SlotMachineController::IsCurrentMoveUnaccepted() const { return !_rewardedRouletteResult.empty(); }
+
 std::span<const SlotRouletteMove> SlotMachineController::UnsentMoves() const {
     return std::span(_rewardedRouletteResult).subspan(_sendingCount);
 }
@@ -235,8 +240,7 @@ std::span<const SlotRouletteMove> SlotMachineController::UnsentMoves() const {
 void SlotMachineController::SendResult(Action onEnd) {
     if (_sendingCount > 0)
         return _waitingRequests.push_back(std::move(onEnd));
-    // A move whose reels still turn has not earned its quest chips yet, so it waits for the next batch.
-    _sendingCount = _rewardedRouletteResult.size() - (_stage == Stage::Taken ? 1 : 0);
+    _sendingCount = _rewardedRouletteResult.size();
     if (_sendingCount == 0)
         return Invoke(onEnd);
 
@@ -312,7 +316,9 @@ void SlotMachineController::SkipUnsentMoves() {
     for (const SlotRouletteMove& move : UnsentMoves()) {
         if (!Player().RouletteMoves.empty())
             Player().RouletteMoves.pop_front();
-        Player().SlotQuestProgress = SaturatingAdd(Player().SlotQuestProgress, move.QuestChips);
+        // The chips of a move whose reels still turn count when they stop.
+        if (_stage != Stage::Taken || &move != &_rewardedRouletteResult.back())
+            Player().SlotQuestProgress = SaturatingAdd(Player().SlotQuestProgress, move.QuestChips);
     }
     if (!UnsentMoves().empty() && !_finishedQuest)
         RetireFinishedQuest();

@@ -31,7 +31,7 @@ public:
     void StartMove();
     /// The head of the queue, with the chips to stop on. It stays in the queue.
     const SlotRouletteMove& GetNextMove();
-    /// Takes that move from the queue into the batch.
+    /// Takes that move from the queue into the batch, with the quest chips that its stop chips bring.
     void SetCurrentMove();
     const SlotRouletteMove& CurrentResult() const { return _currentResult; }
     static int GetResultReward(const SlotRouletteMove& move);
@@ -69,6 +69,7 @@ private:
     static constexpr size_t NORMAL_BET_INDEX = 0;
     static constexpr std::array _multiplierValues{1, 2, 3, 5, 10};
 
+    bool IsCurrentMoveUnaccepted() const;
     std::span<const SlotRouletteMove> UnsentMoves() const;
     void OnResultSent(ClientResult result, const JsonNode& reply, const JsonNode& sent, const Action& onEnd);
     void AcceptUpload(const JsonNode& player);
