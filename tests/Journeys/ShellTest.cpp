@@ -108,6 +108,15 @@ TEST_F(ShellTest, AVipOfTheEnergyVariantSeesAndGetsMultipliedRewards) {
     EXPECT_EQ(server.Player()["crystals"].AsInt(), 110);
 }
 
+TEST_F(ShellTest, AHugeVipMultiplierShowsTheMostARewardCanBe) {
+    server.ChangeSettings(
+        R"({"vip": true, "vip_daily_crystals": 0, "vip_multiplier": 2147483647, "roulette_type": 2})");
+    LaunchToLibrary();
+    reader.Tap("rewards");
+    reader.Await(StoryReader::ControlShows("daily_claim"));
+    EXPECT_THAT(driver.Look().Texts, testing::IsSupersetOf({"2147483647", "2147483647-2147483647"}));
+}
+
 TEST_F(ShellTest, WithoutKeysTheBarShowsTheVipBlock) {
     Configure(R"({"game": {"enabled_keys": false}})");
     LaunchToLibrary();

@@ -1,5 +1,6 @@
 #include "VemraSDK/Slots/SlotWindow.h"
 
+#include "Platform/Base/Math.h"
 #include "Platform/Runtime/Clock.h"
 #include "VemraSDK/Initialization/GameManager.h"
 #include "VemraSDK/Localization/LibraryUILocalization.h"
@@ -272,9 +273,9 @@ Routine SlotWindow::CollectQuestChips(std::vector<SlotChipHorizontalPosition> re
     const SlotQuest quest = Player().CurrentSlotQuest;
     const int multiplier = Machine().CurrentResult().Multiplier;
     const int total = Player().SlotQuestProgress;
-    const auto progress = std::make_shared<int>(total - Machine().CurrentResult().QuestChips);
-    const Action onArrival =
-        WhileOpen([=, this] { _slotView->AnimatedSlotQuestUpdating(quest, *progress += multiplier); });
+    const auto progress = std::make_shared<int>(SaturatingAdd(total, -Machine().CurrentResult().QuestChips));
+    const Action onArrival = WhileOpen(
+        [=, this] { _slotView->AnimatedSlotQuestUpdating(quest, *progress = SaturatingAdd(*progress, multiplier)); });
     for (const auto reel : reels) {
         _questChipsAnimator->ShowAnimation(reel, onArrival);
         co_await Seconds(ChipFlightInterval);

@@ -2,6 +2,7 @@
 
 #include "Core/Helpers/DateTimeHelper.h"
 #include "Core/Tools/VemraLogger.h"
+#include "Platform/Base/Math.h"
 #include "Platform/Base/Strings.h"
 #include "Platform/Runtime/Application.h"
 #include "Platform/Runtime/Clock.h"
@@ -29,7 +30,8 @@ const PlayerEntity& Profile() { return *PlayerManager::Instance()->Player(); }
 Ref<WebRequestLoader> Overlay() { return GUIController::Instance()->WebRequestLoader(); }
 
 int DailyReward() {
-    return GameManager::Instance()->FreeDailyGems() * PlayerManager::Instance()->GetActiveMultiplierForVip();
+    return ClampToInt(int64_t{GameManager::Instance()->FreeDailyGems()} *
+                      PlayerManager::Instance()->GetActiveMultiplierForVip());
 }
 
 } // namespace
@@ -108,12 +110,12 @@ void RewardWindow::SetupLayout() {
 
 void RewardWindow::SetupCounts() {
     const auto game = GameManager::Instance();
-    const int multiplier = PlayerManager::Instance()->GetActiveMultiplierForVip();
+    const int64_t multiplier = PlayerManager::Instance()->GetActiveMultiplierForVip();
     const auto& ads = Profile().AdRewardsEntity;
     _dailyCount.SetText(Strings::From(DailyReward()));
-    _adsCount.SetText(Strings::From(ads ? ads->AdDailyReward * multiplier : DefaultAdReward));
-    _tasksCount.SetText(
-        Format("{0}-{1}", game->TaskMinRewardCount() * multiplier, game->TaskMaxRewardCount() * multiplier));
+    _adsCount.SetText(Strings::From(ads ? ClampToInt(ads->AdDailyReward * multiplier) : DefaultAdReward));
+    _tasksCount.SetText(Format("{0}-{1}", ClampToInt(game->TaskMinRewardCount() * multiplier),
+                               ClampToInt(game->TaskMaxRewardCount() * multiplier)));
 }
 
 void RewardWindow::SetupVariant() {
