@@ -1,4 +1,5 @@
 #include "Platform/Base/Crypto.h"
+#include "Platform/Base/Strings.h"
 #include "Platform/Outside/OutsideServices.h"
 #include "Platform/Outside/RecordFile.h"
 #include "Platform/Runtime/Clock.h"
@@ -169,6 +170,34 @@ TEST_F(Startup, ALateExchangeOfARunThatWasReplacedIsDropped) {
     EXPECT_EQ(server.Count("books/list"), 1);
     EXPECT_FALSE(driver.Find("message_button")) << DescribeScreen();
 }
+
+class LateReplyOfAReplacedRun : public Startup, public WithParamInterface<std::string> {};
+
+// The first run's exchange meets maintenance while the second run waits for this reply, and the reader retries. A
+// login in flight keeps the third run's check from the server, so that run asks for the consent again.
+TEST_P(LateReplyOfAReplacedRun, IsDropped) {
+    server.ChangePlayer("{}");
+    server.Hold("update-remote-config");
+    server.ReplaceStatus("add-user-data", 2);
+    Launch();
+    AwaitRequest("update-remote-config");
+    server.Hold(GetParam());
+    AnswerMessage("maintenance");
+    AwaitRequest(GetParam(), 2);
+    server.ReleaseWithStatus("update-remote-config", 2);
+    AnswerMessage("maintenance");
+    driver.Wait(1);
+    server.Release(GetParam());
+    if (GetParam() == "social-auth")
+        reader.AcceptConsent();
+    AwaitLibrary();
+    driver.Wait(5);
+    EXPECT_EQ(server.Count("books/list"), 1);
+    EXPECT_FALSE(driver.Find("message_button")) << DescribeScreen();
+}
+
+INSTANTIATE_TEST_SUITE_P(Startup, LateReplyOfAReplacedRun, Values("check-consent", "social-auth"),
+                         [](const auto& test) { return Strings::ReplaceAll(test.param, "-", "_"); });
 
 TEST_F(Startup, TheDownloadBarStaysWhileADownloadQueuedBehindTheTextsRuns) {
     server.ChangePlayer("{}");

@@ -12,6 +12,8 @@ using Server::Request;
 
 int64_t AppTime() { return (Clock::UtcNow() - DateTime::UnixEpoch()).Ticks / TimeSpan::TicksPerSecond; }
 
+Reply WithStatus(int status) { return {200, JsonObject({{"status", status}}).ToString(), "application/octet-stream"}; }
+
 } // namespace
 
 TestServer::TestServer(const std::string& contentFolder, const std::string& dataFolder, std::string device)
@@ -57,7 +59,7 @@ void TestServer::Replace(const std::string& path, int httpCode, const std::strin
 }
 
 void TestServer::ReplaceStatus(const std::string& path, int status, int times) {
-    Replace(path, 200, JsonObject({{"status", status}}).ToString(), times);
+    AddRule(path, times, [reply = WithStatus(status)](const Request&) { return reply; });
 }
 
 void TestServer::ReplaceResult(const std::string& path, int result, int times) {
@@ -87,17 +89,24 @@ void TestServer::Hold(const std::string& path, When when) {
     _rules.push_back({path, Always, [this, when, &gate = _gates.emplace_back(Gate{path})](const Request& request) {
                           if (when == When::BeforeActing)
                               WaitAt(gate);
-                          const Reply reply = _game.Answer(request);
+                          const Reply reply = gate.Instead ? *gate.Instead : _game.Answer(request);
                           WaitAt(gate);
-                          return reply;
+                          return gate.Instead ? *gate.Instead : reply;
                       }});
 }
 
-void TestServer::Release(const std::string& path) {
+void TestServer::Release(const std::string& path) { Open(path, std::nullopt); }
+
+void TestServer::ReleaseWithStatus(const std::string& path, int status) { Open(path, WithStatus(status)); }
+
+void TestServer::Open(const std::string& path, const std::optional<Reply>& instead) {
     const std::scoped_lock lock(_mutex);
     std::erase_if(_rules, [&](const Rule& rule) { return rule.Path == path; });
     for (Gate& gate : _gates)
-        gate.IsOpen |= gate.Path == path;
+        if (gate.Path == path && !gate.IsOpen) {
+            gate.IsOpen = true;
+            gate.Instead = instead;
+        }
     _released.notify_all();
 }
 

@@ -56,6 +56,8 @@ public:
     void Hold(const std::string& path, When when = When::BeforeActing);
     /// Ends all tampering that was asked for with this path, and lets its held replies go.
     void Release(const std::string& path);
+    /// Likewise, but the held replies carry this status instead, as from `ReplaceStatus`.
+    void ReleaseWithStatus(const std::string& path, int status);
     int HeldCount() const;
 
 private:
@@ -71,9 +73,11 @@ private:
         std::string Path;
         bool IsOpen = false;
         int Waiting = 0;
+        std::optional<Server::Reply> Instead;
     };
 
     void AddRule(const std::string& path, int times, Tampering answer);
+    void Open(const std::string& path, const std::optional<Server::Reply>& instead);
     Server::Reply Answer(const Server::Request& request);
     void WaitAt(Gate& gate);
 

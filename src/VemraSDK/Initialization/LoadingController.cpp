@@ -68,8 +68,8 @@ void PreloadPhotos(const BundleData& photoBundle) {
 } // namespace
 
 template <class Callback> auto LoadingController::InThisRun(Callback callback) {
-    return [this, run = _run, callback](const auto&... arguments) {
-        if (run == _run)
+    return [this, run = _run, callback, isAnswered = std::make_shared<bool>(false)](const auto&... arguments) {
+        if (run == _run && !std::exchange(*isAnswered, true))
             callback(arguments...);
     };
 }
@@ -88,14 +88,14 @@ void LoadingController::StartupInitialization() {
     Gui()->MainPreloader()->Show();
     // A check that met a server error has left its prompt under the error's message.
     Gui()->MessagesWindow()->UserConsentMessage_Close();
-    Server()->CheckUserConsent([this](ClientResult result, const JsonNode& reply) {
+    Server()->CheckUserConsent(InThisRun([this](ClientResult result, const JsonNode& reply) {
         if (!reply.IsNull())
             _actualUserConsentVersion = reply["actual_version"].AsInt();
         if (result == ClientResult::Success)
             return InitializeServices();
         _isNewGdrp |= result == ClientResult::Error_ActualConsentNotAccepted;
         OpenConsentPrompt();
-    });
+    }));
 }
 
 void LoadingController::OpenConsentPrompt() {
@@ -109,15 +109,19 @@ void LoadingController::OpenConsentPrompt() {
 void LoadingController::AcceptGDPR() {
     if (std::exchange(_isAcceptingGDRP, true))
         return;
-    const auto onAnswer = [this](ClientResult result) {
-        _isAcceptingGDRP = false;
+    const auto onAnswer = InThisRun([this](ClientResult result) {
         if (result != ClientResult::Success)
             return OpenConsentPrompt();
         _isNewUser |= !_isNewGdrp;
         Gui()->MessagesWindow()->UserConsentMessage_Close();
         InitializeServices();
-    };
-    Server()->AcceptUserConsent(onAnswer, _actualUserConsentVersion);
+    });
+    Server()->AcceptUserConsent(
+        [this, onAnswer](ClientResult result) {
+            _isAcceptingGDRP = false;
+            onAnswer(result);
+        },
+        _actualUserConsentVersion);
 }
 
 void LoadingController::InitializeServices() {
@@ -141,14 +145,18 @@ void LoadingController::UserAuthorization() {
 }
 
 void LoadingController::SilentLoginUser(const UserSocialData& userData) {
-    const auto onAnswer = [this, userData](ClientResult result, const JsonNode& player) {
+    const auto onAnswer = InThisRun([this, userData](ClientResult result, const JsonNode& player) {
         const bool isRegistration = result == ClientResult::Success_RegistrationComplete;
         if (result != ClientResult::Success && !isRegistration)
             return ShowLoginError();
-        Gui()->WebRequestLoader()->Hide();
         UserInitialization(player, userData, isRegistration);
-    };
-    Server()->UserSocialAuth(userData.SocialType, userData.Id, userData.Email, onAnswer);
+    });
+    // The overlay goes also when the chain has been started again meanwhile: the newer run does not wait on it.
+    Server()->UserSocialAuth(userData.SocialType, userData.Id, userData.Email,
+                             [onAnswer](ClientResult result, const JsonNode& player) {
+                                 Gui()->WebRequestLoader()->Hide();
+                                 onAnswer(result, player);
+                             });
 }
 
 void LoadingController::ShowLoginError() {
@@ -163,6 +171,8 @@ void LoadingController::UserInitialization(const JsonNode& player, const UserSoc
     Gui()->MainPreloader()->Show();
     GameManager::SetIsFirstLaunch(isFirstLaunch);
     SendStartupAnalytics();
+    // The preloader and the bar stay up into the download, which shows them itself; hiding the bar here would take
+    // it from the text tables' download, which may still run.
     CorvaneSDKManager::Instance()->UpdateUserInfo(_isNewUser, InThisRun([this] { LoadIcons(); }));
 }
 

@@ -20,7 +20,8 @@ protected:
     void OnStartAction() override;
 
 private:
-    /// The callback, dropped if the chain has been started again by the time it comes.
+    /// The callback, dropped if the chain has been started again by the time it comes, and after its first call: the
+    /// server hands the late reply of a request that the run before sent to the newest callback of its kind.
     template <class Callback> auto InThisRun(Callback callback);
 
     void OpenConsentPrompt();
