@@ -199,6 +199,16 @@ TEST_P(LateReplyOfAReplacedRun, IsDropped) {
 INSTANTIATE_TEST_SUITE_P(Startup, LateReplyOfAReplacedRun, Values("check-consent", "social-auth"),
                          [](const auto& test) { return Strings::ReplaceAll(test.param, "-", "_"); });
 
+TEST_F(Startup, TheDownloadBarStaysUpWhileTheAppWaitsForThePlatformsUser) {
+    server.ChangePlayer("{}");
+    Launch();
+    driver.Wait(1);
+    EXPECT_THAT(Downloads(), ElementsAre("stories_list", "config"));
+    EXPECT_TRUE(Shows("Loading 2/2")) << DescribeScreen();
+    AwaitLibrary();
+    EXPECT_FALSE(Shows("Loading")) << DescribeScreen();
+}
+
 TEST_F(Startup, TheDownloadBarStaysWhileADownloadQueuedBehindTheTextsRuns) {
     server.ChangePlayer("{}");
     server.Hold("android/localization");

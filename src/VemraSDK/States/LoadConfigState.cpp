@@ -25,8 +25,8 @@ void LoadConfigState::Enter() {
                                               DownloadProgressController::Follow);
 }
 
+// The bar stays up over the wait for the platform's user, until the text tables' download takes it over.
 void LoadConfigState::OnBundlesLoaded() {
-    _windows.DownloadProgress->Hide();
     const auto gameConfig = std::make_shared<GameConfig>();
     try {
         ConfigParser::Parse(*gameConfig, ObjectLoader::LoadFromTextAsset(CONFIG_PATH));
@@ -34,7 +34,7 @@ void LoadConfigState::OnBundlesLoaded() {
         Log::Error(Format("[LoadConfigState] {0}", error.what()));
         const Ref<BundlesManager> bundles = BundlesManager::Instance();
         bundles->Unload({bundles->BundlesList().BooksList, bundles->BundlesList().GameConfig});
-        return OfferRetry();
+        return OnBundlesLoadingFailed();
     }
     _container.Bind(gameConfig);
     _stateMachine.StateMachineData.gameConfig = gameConfig;
@@ -43,10 +43,6 @@ void LoadConfigState::OnBundlesLoaded() {
 
 void LoadConfigState::OnBundlesLoadingFailed() {
     _windows.DownloadProgress->Hide();
-    OfferRetry();
-}
-
-void LoadConfigState::OfferRetry() {
     _windows.Messages->ShowBundlesError([this] { Enter(); });
 }
 

@@ -19,7 +19,6 @@ public:
 private:
     void OnBundlesLoaded();
     void OnBundlesLoadingFailed();
-    void OfferRetry();
 
     BootWindows _windows;
     Container& _container;

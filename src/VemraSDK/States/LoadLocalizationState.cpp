@@ -11,10 +11,14 @@
 namespace Fablekit {
 
 void LoadLocalizationState::Enter(std::shared_ptr<const GameConfig> gameConfig) {
+    const bool isFirstEntry = !_gameConfig;
     _gameConfig = std::move(gameConfig);
     _ownsPreloader |= !_windows.MainPreloader->IsEnabled();
     _windows.MainPreloader->Show();
     _windows.DownloadProgress->Show();
+    // The configuration's download left the bar up, and hands it over to this one.
+    if (isFirstEntry)
+        _windows.DownloadProgress->Hide();
 
     LanguageHelper::SetGameConfig(_gameConfig);
     LibraryUILocalization::CreateInstance();
