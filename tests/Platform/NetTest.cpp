@@ -34,6 +34,7 @@ class Net : public RuntimeTest {
 protected:
     Net() {
         const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
+            const std::scoped_lock lock(mutex);
             requests.push_back(request);
             response.status = request.path == "/missing" ? 404 : 200;
             response.set_content(body, "application/octet-stream");
@@ -85,6 +86,8 @@ protected:
     std::thread thread;
     std::string url;
     std::string body = "reply";
+    /// The server answers on several threads at once.
+    std::mutex mutex;
     std::vector<httplib::Request> requests;
 };
 

@@ -22,7 +22,7 @@ constexpr HttpLimits Download(int64_t largestReply) {
 constexpr HttpLimits VersionFile() { return Download(64 * Kilobyte); }
 constexpr HttpLimits BundleList() { return Download(16 * Megabyte); }
 
-/// The list's size leaves a margin for a list that is a little out of date.
+/// The size that the list gives, with a margin for one that is stated a little short: the hash still decides.
 constexpr HttpLimits Bundle(int64_t listedSize) {
     return Download(listedSize > 0 ? std::min(listedSize + listedSize / 8 + 64 * Kilobyte, LargestBundle)
                                    : LargestBundle);
