@@ -43,8 +43,8 @@ CanvasLayer {
         CharacterDialog { id: otherHero; side: 1; roomAbove: topGroup.height }
         CharacterDialog { id: hero; side: -1; roomAbove: topGroup.height }
         LineDialog { id: narrator; roomAbove: topGroup.height }
-        NameInputDialog { id: nameInput }
-        ItemDialog { id: item }
+        NameInputDialog { id: nameInput; roomAbove: topGroup.height }
+        ItemDialog { id: item; roomAbove: topGroup.height }
         PhotoDialog { id: photo; anchors.fill: parent }
         Behaviour {
             id: audioMessages

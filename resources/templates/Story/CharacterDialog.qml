@@ -13,7 +13,12 @@ LineDialog {
     readonly property bool crowded: optionsCount > 3
     readonly property real optionHeight: crowded ? Theme.touch : 132
 
-    roomBelow: choosing * (optionsCount * (optionHeight + options.spacing) + 8)
+    // However many the answers, the question keeps its first rows, and the answers that do not fit scroll.
+    readonly property real smallestQuestion: Math.min(wantedCard, 3 * rowHeight + 110)
+    readonly property real answersRoom: height - 190 - roomAbove - 44 - smallestQuestion - Theme.gap - 8
+    readonly property real answersHeight: Math.min(optionsCount * (optionHeight + options.spacing), answersRoom)
+
+    roomBelow: choosing * (answersHeight + 8)
 
     CharacterView {
         id: character
@@ -31,12 +36,18 @@ LineDialog {
         // Solid for most of the way, since half-clear layers show through one another.
         opacity: Math.min(1, 2 * line.entry)
     }
-    Column {
-        id: options
+    ScrollView {
+        id: answers
         z: 1
         anchors.horizontalCenter: parent.horizontalCenter
         y: line.card.y + line.card.height + Theme.gap
         width: line.card.width - 48
-        spacing: line.crowded ? 14 : 20
+        height: line.answersHeight
+
+        Column {
+            id: options
+            width: answers.width
+            spacing: line.crowded ? 14 : 20
+        }
     }
 }

@@ -20,7 +20,10 @@ Behaviour {
     property int lineCount: 0
     // From 0, a plain line, to 1, laid out as a choice.
     property real choosing: 0
-    readonly property real wholeTextHeight: lineCount * messageText.font.pixelSize * messageText.lineHeight
+    readonly property real rowHeight: messageText.font.pixelSize * messageText.lineHeight
+    readonly property real wholeTextHeight: lineCount * rowHeight
+    // A choice's panel is the smallest, but its text still gets its room.
+    readonly property real wantedCard: Math.max(messageObject.height + 24, choosing * wholeTextHeight) + 108
     // The code's largest panel holds nine lines. The card never grows past it, nor up under the header; a text that
     // still does not fit ends in "…".
     readonly property real largestPanel: 635
@@ -36,8 +39,7 @@ Behaviour {
         anchors.horizontalCenter: parent.horizontalCenter
         y: Math.min(line.height * 0.62, line.height - 190 - line.roomBelow - height)
         width: Math.min(line.width - 2 * Theme.margin, Theme.contentWidth)
-        // A choice's panel is the smallest, but its text still gets its room.
-        height: Math.min(Math.max(messageObject.height + 24, line.choosing * line.wholeTextHeight) + 108, line.tallestCard)
+        height: Math.min(line.wantedCard, line.tallestCard)
         opacity: line.entry
         offsetX: line.side * 120 * (1 - line.entry)
         offsetY: line.narrated ? -50 * (1 - line.entry) : 0
