@@ -23,6 +23,8 @@
 #include "VemraSDK/Windows/RewardWindow.h"
 #include "VemraSDK/Windows/WebRequestLoader.h"
 
+#include <algorithm>
+
 namespace Fablekit {
 namespace {
 
@@ -96,7 +98,7 @@ void SlotWindow::Show(Action onWindowClose) {
     _visit = std::make_shared<bool>();
     _onWindowClose = std::move(onWindowClose);
     _isJackpotOffered = false;
-    // A read that an earlier visit left waiting behind a message must not block this visit's.
+    // A read that an earlier visit left behind a message, or stopped on closing, must not block this visit's.
     _isProfileReading = false;
     Object().SetActive(true);
     Show();
@@ -177,26 +179,25 @@ void SlotWindow::UpdateBet() {
 }
 
 void SlotWindow::ReloadProfile() {
-    if (_visit && !_profileReload && !_isProfileReading)
-        _profileReload = StartCoroutine(ReloadProfileWhenDue());
-}
-
-Routine SlotWindow::ReloadProfileWhenDue() {
-    if (Clock::Time() < _nextProfileReload)
-        co_await Seconds(_nextProfileReload - Clock::Time());
-    _nextProfileReload = Clock::Time() + ProfileReloadInterval;
-    co_await OnceServerHasCaughtUp([this] {
-        _isProfileReading = true;
-        GameManager::Instance()->PlayerUpdateData([this, update = UpdateViewLater()] {
+    if (!_visit || _isProfileReading)
+        return;
+    _isProfileReading = true;
+    const double delay = std::max(_nextProfileReload - Clock::Time(), 0.0);
+    _nextProfileReload = Clock::Time() + delay + ProfileReloadInterval;
+    const Action read = [this, update = UpdateViewLater()] {
+        GameManager::Instance()->PlayerUpdateData([this, update] {
             // Before the view, whose countdown may end again at once.
             _isProfileReading = false;
             update();
         });
-    });
+    };
+    StartCoroutine(OnceServerHasCaughtUp(read, delay));
 }
 
 /// For whatever reads the server's balances, which lack the moves that it has not heard of.
-Routine SlotWindow::OnceServerHasCaughtUp(Action action) {
+Routine SlotWindow::OnceServerHasCaughtUp(Action action, double delay) {
+    if (delay > 0)
+        co_await Seconds(delay);
     co_await Until([this] { return !_isSpinActive; });
     Machine().SendResult(WhileOpen(action));
 }

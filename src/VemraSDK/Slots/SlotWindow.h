@@ -48,8 +48,7 @@ private:
     Action UpdateViewLater();
     /// One read at a time, and none sooner than an interval after the last.
     void ReloadProfile();
-    Routine ReloadProfileWhenDue();
-    Routine OnceServerHasCaughtUp(Action action);
+    Routine OnceServerHasCaughtUp(Action action, double delay = 0);
     void UpdateEnergyView();
     void UpdateEnergyButton();
     void UpdateBet();
@@ -93,7 +92,6 @@ private:
     /// From the lamp show until the jackpot window has closed.
     bool _isJackpotOffered = false;
     bool _isJackpotClaimed = false;
-    RoutineHandle _profileReload;
     bool _isProfileReading = false;
     /// The game time before which the profile is not read again.
     double _nextProfileReload = 0;
