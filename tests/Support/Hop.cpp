@@ -28,6 +28,12 @@ bool AwaitInput(int socket, const std::atomic<bool>& stopping) {
     return false;
 }
 
+/// Whether the app has given up on the connection, so that a trickle stops holding the clock at once.
+bool PeerClosed(int socket) {
+    pollfd watched{.fd = socket, .events = POLLRDHUP};
+    return poll(&watched, 1, 0) > 0 && (watched.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+}
+
 bool SendAll(int socket, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t sent = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
@@ -191,11 +197,17 @@ void Hop::Send(int connection, const std::string& bytes, const Rule& rule) {
     ++_trickling;
     const size_t bodyStart = bytes.find(HeadEnd) + 4;
     const auto interval = TimeSpan::FromSeconds(rule.Interval);
+    const auto awaitNextByte = [&] {
+        for (const DateTime due = Clock::UtcNow() + interval; Clock::UtcNow() < due;) {
+            if (_stopping || PeerClosed(connection))
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return !_stopping;
+    };
     for (size_t sent = SendAll(connection, bytes.substr(0, bodyStart)) ? bodyStart : bytes.size(); sent < bytes.size();
          ++sent) {
-        for (const DateTime due = Clock::UtcNow() + interval; Clock::UtcNow() < due && !_stopping;)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        if (_stopping || !SendAll(connection, std::string_view(bytes).substr(sent, 1)))
+        if (!awaitNextByte() || !SendAll(connection, std::string_view(bytes).substr(sent, 1)))
             break;
     }
     --_trickling;
