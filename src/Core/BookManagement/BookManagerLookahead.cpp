@@ -130,13 +130,15 @@ const Row* RowOf(TaskType type) {
 }
 
 void Lookahead::Follow(Place place, int stops) {
-    if (place.Part >= _parts.size())
+    // Each end of a part that is passed counts as a task, so that a great many empty parts cost no more.
+    for (; place.Part < _parts.size() && _tasks <= MostTasks; place = {place.Part + 1, 0}, ++_tasks) {
+        const Part& part = (_parts.begin() + static_cast<ptrdiff_t>(place.Part))->second;
+        if (place.Index >= part.Tasks.size())
+            continue;
+        if (_seen.insert({place.Part, place.Index}).second)
+            Run(*part.Tasks[place.Index], {place.Part, place.Index + 1}, stops);
         return;
-    const Part& part = (_parts.begin() + static_cast<ptrdiff_t>(place.Part))->second;
-    if (place.Index >= part.Tasks.size())
-        return Follow({place.Part + 1, 0}, stops);
-    if (_seen.insert({place.Part, place.Index}).second)
-        Run(*part.Tasks[place.Index], {place.Part, place.Index + 1}, stops);
+    }
 }
 
 void Lookahead::Run(const ITask& task, Place next, int stops) {

@@ -1,3 +1,4 @@
+#include "Platform/Base/Strings.h"
 #include "Platform/Quick/SpriteDecoder.h"
 #include "Support/StoryTest.h"
 
@@ -50,6 +51,26 @@ TEST_F(ComingPictures, AreDecodedBeforeTheFrameThatShowsThem) {
     // Maren's and Tobias's layers, the harbour, the hero's and the key.
     EXPECT_THAT(decodedAhead, IsSupersetOf({"cloth.png", "head.png", "surprised.png", "harbour.jpg", "ash_body.png",
                                             "ash_neutral.png", "key.png", "angry.png"}));
+}
+
+// A part that ends without a jump runs on into the next, and the look ahead follows it there; a great many empty
+// parts neither exhaust it nor hold it up.
+TEST_F(ComingPictures, AreFoundPastEmptyParts) {
+    OrderedMap<Tasks> parts;
+    const auto addEmpty = [&parts](int count) {
+        for (const int end = static_cast<int>(parts.size()) + count; std::cmp_less(parts.size(), end);)
+            parts.Set(Format("part_1_{0}", parts.size() + 1), {});
+    };
+    parts.Set("part_1_1", {Line("Fog")});
+    addEmpty(3);
+    parts.Set("part_1_5", {Task("set_bg", {{"image", "harbour"}}), Line("Gulls")});
+    addEmpty(300000);
+    Publish(parts);
+    LaunchToStory();
+    AwaitText("Fog");
+    driver.Wait(1);
+
+    EXPECT_THAT(decodedAhead, testing::Contains("harbour.jpg"));
 }
 
 } // namespace
