@@ -38,16 +38,58 @@ std::string WornId(CustomizeType type) {
     return type == CustomizeType::outfit ? book->ClothId() : book->HeadId();
 }
 
-void Dress(CharacterBehaviour& preview, const CharacterPreset& preset, const std::string& outfitId,
-           const std::string& headId, EmotionType face) {
-    preview.ForceSetup(preset, ObjectLoader::LoadCharacterItem(CustomizeType::outfit, outfitId),
-                       ObjectLoader::LoadCharacterItem(CustomizeType::head, headId), face);
-}
-
 EmotionType FaceForItem(bool premium) {
     if (premium)
         return EmotionType::happy;
     return LibraryManager::Instance()->IsCurrentBookMiniStory() ? EmotionType::neutral : EmotionType::sad;
+}
+
+/// What the preview wears.
+struct Look {
+    CharacterPreset Preset;
+    std::string OutfitId;
+    std::string HeadId;
+    EmotionType Face = EmotionType::neutral;
+    bool Premium = false;
+
+    Sprite Outfit() const { return ObjectLoader::LoadCharacterItem(CustomizeType::outfit, OutfitId); }
+    Sprite Head() const { return ObjectLoader::LoadCharacterItem(CustomizeType::head, HeadId); }
+};
+
+Look SavedLook() {
+    const BookManager* book = BookManager::Instance();
+    return {book->CurrentCharacterPreset, book->ClothId(), book->HeadId()};
+}
+
+/// The saved look with one item of a kind tried on.
+Look TryingOn(CustomizeType type, const std::string& id) {
+    const BookManager* book = BookManager::Instance();
+    Look look = SavedLook();
+    if (type == CustomizeType::outfit)
+        look.Premium = book->ClothIsPremium(look.OutfitId = id);
+    else if (type == CustomizeType::head)
+        look.Premium = book->HeadIsPremium(look.HeadId = id);
+    else
+        look.Preset = book->GetCharacterPreset(id);
+    if (type != CustomizeType::character)
+        look.Face = FaceForItem(look.Premium);
+    return look;
+}
+
+void Dress(CharacterBehaviour& preview, const Look& look) {
+    preview.ForceSetup(look.Preset, look.Outfit(), look.Head(), look.Face);
+}
+
+/// Where browsing starts: at `firstId`, or at the first candidate when that is not among them.
+int StartIndex(const std::vector<std::string>& ids, const std::string& firstId) {
+    const auto first = std::ranges::find(ids, firstId);
+    return first == ids.end() ? 0 : static_cast<int>(first - ids.begin());
+}
+
+/// A gap in a list of candidates shows the first one, and keeps its own place and dot.
+const std::string& ShownAt(const std::vector<std::string>& ids, int index) {
+    const std::string& id = ids.at(index);
+    return id.empty() ? ids.front() : id;
 }
 
 } // namespace
@@ -99,27 +141,16 @@ void WardrobeUIController::PartedOpen() {
     GUIController::Instance()->WardrobeWindow()->Show();
 }
 
-void WardrobeUIController::ForeseeParted(std::vector<std::string> customizeIds, const std::string& currentId,
+void WardrobeUIController::ForeseeParted(const std::vector<std::string>& customizeIds, const std::string& currentId,
                                          CustomizeType customizeType, ComingPictures& coming) const {
-    std::erase(customizeIds, "");
     if (customizeIds.empty())
         return;
-    BookManager* book = BookManager::Instance();
-    const bool offered = std::ranges::find(customizeIds, currentId) != customizeIds.end();
-    const std::string& id = offered ? currentId : customizeIds.front();
-    CharacterPreset preset = book->CurrentCharacterPreset;
-    std::string outfit = book->ClothId();
-    std::string head = book->HeadId();
-    EmotionType face = EmotionType::neutral;
-    if (customizeType == CustomizeType::outfit)
-        face = FaceForItem(book->ClothIsPremium(outfit = id));
-    else if (customizeType == CustomizeType::head)
-        face = FaceForItem(book->HeadIsPremium(head = id));
-    else
-        preset = book->GetCharacterPreset(id);
-    coming.Add(_background, book->WardrobeBackground());
-    _preview->ForeseeSetup(preset, ObjectLoader::LoadCharacterItem(CustomizeType::outfit, outfit),
-                           ObjectLoader::LoadCharacterItem(CustomizeType::head, head), face, coming);
+    const std::string& id = ShownAt(customizeIds, StartIndex(customizeIds, currentId));
+    if (id.empty())
+        return;
+    const Look look = TryingOn(customizeType, id);
+    coming.Add(_background, BookManager::Instance()->WardrobeBackground());
+    _preview->ForeseeSetup(look.Preset, look.Outfit(), look.Head(), look.Face, coming);
 }
 
 void WardrobeUIController::Abandon() {
@@ -198,8 +229,7 @@ void WardrobeUIController::BackToLibrary_GUIAction() {
 void WardrobeUIController::StartBrowsing(std::vector<std::string> ids, const std::string& firstId) {
     StopBrowsing();
     _customizeIds = std::move(ids);
-    const auto first = std::ranges::find(_customizeIds, firstId);
-    _currentListIndex = first == _customizeIds.end() ? 0 : static_cast<int>(first - _customizeIds.begin());
+    _currentListIndex = StartIndex(_customizeIds, firstId);
     _currentId = _customizeIds.empty() ? std::string() : ItemAt(_currentListIndex);
     _toggles->Init(static_cast<int>(_customizeIds.size()), _currentListIndex);
     _currentItemView->Clear(_isFullWardrobeMode);
@@ -228,33 +258,16 @@ void WardrobeUIController::Browse(int step) {
     _pendingPreview = Delay(BrowseDelay, [this] { PreviewSetup(); });
 }
 
-void WardrobeUIController::PreviewSavedLook() {
-    const BookManager* book = BookManager::Instance();
-    Dress(*_preview, book->CurrentCharacterPreset, book->ClothId(), book->HeadId(), EmotionType::neutral);
-}
+void WardrobeUIController::PreviewSavedLook() { Dress(*_preview, SavedLook()); }
 
-const std::string& WardrobeUIController::ItemAt(int index) const {
-    // A gap in a list of candidates shows the first one, and keeps its own place and dot.
-    const std::string& id = _customizeIds.at(index);
-    return id.empty() ? _customizeIds.front() : id;
-}
+const std::string& WardrobeUIController::ItemAt(int index) const { return ShownAt(_customizeIds, index); }
 
 void WardrobeUIController::PreviewSetup() {
     if (_customizeIds.empty() || _currentId.empty())
         return;
-    const BookManager* book = BookManager::Instance();
-    const std::string& id = _currentId;
-    bool premium = false;
-    if (_currentCustomizeType == CustomizeType::outfit) {
-        premium = book->ClothIsPremium(id);
-        Dress(*_preview, book->CurrentCharacterPreset, id, book->HeadId(), FaceForItem(premium));
-    } else if (_currentCustomizeType == CustomizeType::head) {
-        premium = book->HeadIsPremium(id);
-        Dress(*_preview, book->CurrentCharacterPreset, book->ClothId(), id, FaceForItem(premium));
-    } else {
-        Dress(*_preview, book->GetCharacterPreset(id), book->ClothId(), book->HeadId(), EmotionType::neutral);
-    }
-    premium ? _premiumEffect.Play() : _premiumEffect.Stop();
+    const Look look = TryingOn(_currentCustomizeType, _currentId);
+    Dress(*_preview, look);
+    look.Premium ? _premiumEffect.Play() : _premiumEffect.Stop();
     _toggles->ActivateToggleById(_currentListIndex);
     ShowChoseCustomize();
 }

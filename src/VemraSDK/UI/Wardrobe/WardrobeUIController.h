@@ -21,8 +21,8 @@ public:
     void PartedSetup(std::vector<std::string> customizeIds, const std::string& currentId, CustomizeType customizeType);
     void PartedOpen();
     /// Adds the pictures that `PartedSetup` would show.
-    void ForeseeParted(std::vector<std::string> customizeIds, const std::string& currentId, CustomizeType customizeType,
-                       ComingPictures& coming) const;
+    void ForeseeParted(const std::vector<std::string>& customizeIds, const std::string& currentId,
+                       CustomizeType customizeType, ComingPictures& coming) const;
     /// Shuts the wardrobe without going back to the story, which is being closed.
     void Abandon();
 
