@@ -22,10 +22,11 @@ constexpr HttpLimits Download(int64_t largestReply) {
 constexpr HttpLimits VersionFile() { return Download(64 * Kilobyte); }
 constexpr HttpLimits BundleList() { return Download(16 * Megabyte); }
 
-/// The size that the list gives, with a margin for one that is stated a little short: the hash still decides.
+/// The size that the list gives, with a margin for one that is stated a little short: the hash still decides. The
+/// size is the server's number, so it is held to the ceiling before the margin is added.
 constexpr HttpLimits Bundle(int64_t listedSize) {
-    return Download(listedSize > 0 ? std::min(listedSize + listedSize / 8 + 64 * Kilobyte, LargestBundle)
-                                   : LargestBundle);
+    const int64_t size = listedSize > 0 ? std::min(listedSize, LargestBundle) : LargestBundle;
+    return Download(std::min(size + size / 8 + 64 * Kilobyte, LargestBundle));
 }
 
 } // namespace Fablekit::ContentLimits

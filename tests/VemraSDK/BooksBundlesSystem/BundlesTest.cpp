@@ -4,6 +4,8 @@
 #include "VemraSDK/BooksBundlesSystem/BundlesListJsonWorker.h"
 #include "VemraSDK/BooksBundlesSystem/BundlesManager.h"
 
+#include <limits>
+
 namespace Fablekit {
 namespace {
 
@@ -91,6 +93,15 @@ TEST_F(Bundles, ABundleThatWasUpdatedDuringTheRunLoadsInItsNewVersion) {
     driver.Wait(2);
     EXPECT_THAT(outcomes, ElementsAre("photos loaded"));
     EXPECT_TRUE(BundlesManager::Instance()->GetAssetFromCache<TextAsset>(photos.Bundle, "news", false));
+}
+
+TEST_F(Bundles, ABundleListedAtASizeBeyondAnyNumberLoadsUnderTheCeiling) {
+    LaunchToConsent();
+    BundleData photos = Photos()[0];
+    photos.Size = std::numeric_limits<int64_t>::max(); // what a "size" of 1e30 reads as
+    Request("photos", {photos});
+    driver.Wait(2);
+    EXPECT_THAT(outcomes, ElementsAre("photos loaded"));
 }
 
 TEST_F(Bundles, AFailedBatchIsNoLongerActive) {
