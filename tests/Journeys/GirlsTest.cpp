@@ -150,6 +150,23 @@ TEST_F(Girls, ShowingHerAgainFollowsAProfileThatWasReadMeanwhile) {
     AwaitText("You have won her heart");
 }
 
+TEST_F(Girls, HerPriceFollowsAProfileReadThatLandsWhileARaiseIsRefused) {
+    LaunchHavingMet("maren", 1000);
+    OpenFromDatingPage("maren");
+    Text price;
+    Binder(GUIController::Instance()->GirlWindow()->Object()).Field("upgradeCost", price);
+    EXPECT_EQ(price.GetText(), "50");
+    server.Hold("girl-relationship-upgrade");
+    Tap("girl_upgrade");
+    server.ChangePlayer(R"({"money": 0, "girl_levels": {"maren": 2}})");
+    GameManager::Instance()->PlayerUpdateDataSilent();
+    driver.Wait(1);
+    server.Release("girl-relationship-upgrade");
+    driver.Wait(1);
+    EXPECT_EQ(Level("maren"), 2);
+    EXPECT_EQ(price.GetText(), "110") << "the price of her third level";
+}
+
 TEST_F(Girls, LockedRewardsTappedInTheSecretOrderSetOffTheEffect) {
     JsonArray levels;
     const std::map<int, const char*> photos{{0, "photo_maren_1"}, {3, "photo_maren_2"}, {7, "photo_edda"}};
