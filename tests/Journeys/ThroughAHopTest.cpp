@@ -77,6 +77,15 @@ TEST_F(ThroughAHop, AGameRequestIsNotLedOffItsServerThoughADownloadMayBe) {
         EXPECT_EQ(lists[0].Header(header), "") << header;
 }
 
+TEST_F(ThroughAHop, AGameRequestWhoseReplyIsCutAfterTheServerActedIsNotSentAgain) {
+    server.ChangePlayer("{}");
+    hop.Cut("books/list"); // a GET, as "get-jackpot" is, which pays
+    Launch();
+    AwaitMessage("network_error");
+    EXPECT_EQ(hop.Requests("books/list").size(), 1u);
+    RetryToLibrary();
+}
+
 /// A step of the start whose reply misbehaves once.
 struct StepFault {
     const char* Name;

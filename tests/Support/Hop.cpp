@@ -131,6 +131,8 @@ void Hop::Redirect(const std::string& path, const std::string& location, int tim
     AddRule({.Path = path, .Times = times, .Location = location});
 }
 
+void Hop::Cut(const std::string& path, int times) { AddRule({.Path = path, .Times = times, .Cuts = true}); }
+
 void Hop::Pad(const std::string& path, int64_t bytes, int times) {
     AddRule({.Path = path, .Times = times, .Padding = bytes});
 }
@@ -162,6 +164,10 @@ void Hop::Serve(int connection) {
             _requests.push_back(request);
         }
         const Rule rule = RuleFor(request.Path);
+        if (rule.Cuts) {
+            Forward(raw);
+            return Forget(connection);
+        }
         const std::string reply =
             rule.Location.empty() ? Forward(raw) : "HTTP/1.1 302 Found\r\nLocation: " + rule.Location + "\r\n\r\n";
         const size_t headEnd = reply.find(HeadEnd);

@@ -30,6 +30,9 @@ public:
 
     /// The next `times` such requests are answered "302 Found" to this address instead.
     void Redirect(const std::string& path, const std::string& location, int times = Always);
+    /// The next `times` such requests reach the server, and their connection then closes with no reply, as when a
+    /// server fails after acting.
+    void Cut(const std::string& path, int times = 1);
     /// The next `times` such replies end in this many spaces, made as they are sent.
     void Pad(const std::string& path, int64_t bytes, int times = 1);
     /// The next `times` such replies send their head at once and their body a byte every so many seconds of the app's
@@ -48,6 +51,7 @@ private:
         std::string Location;
         int64_t Padding = 0;
         double Interval = 0;
+        bool Cuts = false;
     };
 
     void Accept();

@@ -64,7 +64,8 @@ QByteArray Bytes(const std::string& text) { return QByteArray::fromStdString(tex
 bool BreaksLine(const std::string& text) { return text.find_first_of(std::string("\r\n\0", 3)) != std::string::npos; }
 
 /// A body that can be sent only once. Qt silently sends a request again when its connection drops, which would repeat
-/// a purchase whose reply was lost; it gives up when it cannot rewind the body.
+/// a purchase whose reply was lost; it gives up when it cannot rewind the body. A GET that may not go twice has an
+/// empty one.
 class OneWayBody final : public QIODevice {
 public:
     explicit OneWayBody(QByteArray bytes) : _left(std::move(bytes)) { open(ReadOnly); }
@@ -159,8 +160,9 @@ std::shared_ptr<Transfer> Start(const std::string& address, const HttpRequest::F
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setRawHeader("Connection", "close");
-    if (contentType) {
+    if (contentType)
         request.setRawHeader("Content-Type", contentType);
+    if (contentType || !limits.MayRepeat) {
         request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
         request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
         transfer->upload = std::make_unique<OneWayBody>(body);
@@ -170,7 +172,9 @@ std::shared_ptr<Transfer> Start(const std::string& address, const HttpRequest::F
     transfer->client = std::make_unique<QNetworkAccessManager>();
     transfer->age.start();
     QNetworkAccessManager& client = *transfer->client;
-    transfer->reply.reset(contentType ? client.post(request, transfer->upload.get()) : client.get(request));
+    transfer->reply.reset(contentType        ? client.post(request, transfer->upload.get())
+                          : transfer->upload ? client.sendCustomRequest(request, "GET", transfer->upload.get())
+                                             : client.get(request));
     Watch(*transfer, url, !headers.empty());
     return transfer;
 }

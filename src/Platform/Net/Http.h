@@ -10,8 +10,8 @@
 
 namespace Fablekit {
 
-/// What one request may cost and where it may be led. Servers are outside parties: each caller bounds its replies as
-/// befits their kind. Times are game time.
+/// What one request may cost, where it may be led and whether it may go twice. Servers are outside parties: each caller
+/// bounds its replies as befits their kind. Times are game time.
 struct HttpLimits {
     /// A reply that grows past this many bytes ends the request with an error as soon as it does.
     int64_t LargestReply = 16 << 20;
@@ -24,6 +24,9 @@ struct HttpLimits {
     /// Whether a redirect may lead to another host or port. A redirect never changes the scheme, and a request that
     /// carries headers of its own never follows one off its server, so that they go nowhere else.
     bool MayLeaveServer = false;
+    /// Whether a GET may be sent again, unseen, when its connection drops before the reply, as a request that acts on
+    /// the server may not. A POST never is.
+    bool MayRepeat = true;
 };
 
 /// One HTTP request, sent when it is made, on a connection of its own. A routine waits for it with `co_await

@@ -13,8 +13,9 @@ namespace {
 
 constexpr int HttpOk = 200;
 /// Replies are small JSON texts. The server is an outside party: past these, a request ends as a network error, whose
-/// window offers a retry. A redirect off the server is refused, as it would carry the player's identity there.
-constexpr HttpLimits GameRequestLimits{.LargestReply = 2 << 20, .Deadline = 60};
+/// window offers a retry. A redirect off the server is refused, as it would carry the player's identity there. A GET
+/// may pay out, as "get-jackpot" does, so none goes twice.
+constexpr HttpLimits GameRequestLimits{.LargestReply = 2 << 20, .Deadline = 60, .MayRepeat = false};
 
 GameServerStatus StatusOf(int64_t responseCode, const std::string& content) {
     if (responseCode != HttpOk)
