@@ -427,6 +427,15 @@ TEST_F(SlotMachineTest, AnUnreadableQueueAtTheSignInIsEmptyUntilTheMachineReadsI
     EXPECT_EQ(Player().Money, 120);
 }
 
+TEST_F(SlotMachineTest, AnUnreadableQueueInAnUploadsReplyIsReadAgain) {
+    Open({{None}, {BigMoney_X1, "20"}});
+    server.Edit(Upload, [](JsonNode reply) { JsonNode(reply["player"]).Set("roulette_moves", "?"); });
+    Spin();
+    Spin();
+    EXPECT_EQ(Player().Money, 120);
+    ExpectServerAgrees();
+}
+
 TEST_F(SlotMachineTest, TheEnergyPopupClosesAfterAnUploadThatWasAlreadyInFlight) {
     server.ChangeSettings(R"({"roulette_type": 4, "ad_energy": 8})");
     Open({{Ads_Hard_None}});

@@ -20,6 +20,7 @@ bool TryReadProfile(PlayerEntity& player, const JsonNode& json) {
     try {
         PlayerParser::ParsePlayerPart(player, json);
         PlayerParser::ParseHistoryPart(player, json);
+        // An unreadable slot queue waits for the read that opens the slot machine.
         PlayerParser::ParsePlayerSlotData(player, json);
         return true;
     } catch (const std::exception& error) {

@@ -285,13 +285,15 @@ void SlotMachineController::AcceptUpload(const JsonNode& player) {
     std::for_each(_rewardedRouletteResult.begin(), accepted, ReportMove);
     _rewardedRouletteResult.erase(_rewardedRouletteResult.begin(), accepted);
     _isFirstResultSend = true;
+    bool isRead = false;
     try {
-        PlayerParser::ParsePlayerSlotData(Player(), player);
+        isRead = PlayerParser::ParsePlayerSlotData(Player(), player);
     } catch (const std::exception& error) {
-        // The moves were accepted all the same, so only the new queue and quest are missing.
         Log::Error(std::string("The server's slot data cannot be read: ") + error.what());
-        return GameManager::Instance()->PlayerUpdateData();
     }
+    // The moves were accepted all the same, so only the new queue, and perhaps the quest, are missing.
+    if (!isRead)
+        return GameManager::Instance()->PlayerUpdateData();
     SkipUnsentMoves();
     RefreshCurrencyBar();
     if (std::exchange(_areBalancesInDoubt, false))

@@ -219,20 +219,23 @@ void PlayerParser::ParseHistoryPart(PlayerEntity& entity, const JsonNode& json) 
     entity.Books = ReadSaves(json, "HistoryConfigurationParser.Init: reading json chapters node error");
 }
 
-void PlayerParser::ParsePlayerSlotData(PlayerEntity& entity, const JsonNode& json) {
+bool PlayerParser::ParsePlayerSlotData(PlayerEntity& entity, const JsonNode& json) {
     RequireObject(json);
+    bool isQueueRead = true;
     try {
         entity.RouletteMoves = ReadMoves(json["roulette_moves"]);
     } catch (const FormatError& error) {
-        // No reason to keep the reader out: the machine reads the queue again before it is played.
+        // No reason to keep the reader out: the queue is read again before it is played.
         Log::Error(std::string("The slot moves cannot be read, so none are queued: ") + error.what());
         entity.RouletteMoves.clear();
+        isQueueRead = false;
     }
     entity.CurrentSlotQuest = ReadQuest(json["current_roulette_quest"]);
     entity.SlotQuestProgress = json["current_roulette_quest_progress"].AsInt();
     entity.SlotQuestEndDate = ReadUnixDate(json["roulette_quest_expire_date"]);
     ParseNextEnergyUpdate(entity, json);
     entity.AdEnergyCount = json["ads_useless_energy"].AsInt();
+    return isQueueRead;
 }
 
 void PlayerParser::ParsePlayerRouletteAdditionalData(PlayerEntity& entity, const JsonNode& json) {

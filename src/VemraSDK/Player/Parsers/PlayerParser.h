@@ -12,8 +12,9 @@ public:
     static void ParsePlayerPart(PlayerEntity& entity, const JsonNode& json);
     /// A save that cannot be read is logged and left out.
     static void ParseHistoryPart(PlayerEntity& entity, const JsonNode& json);
-    /// The queue of moves, the quest and the energy timer. A queue that cannot be read is logged and left empty.
-    static void ParsePlayerSlotData(PlayerEntity& entity, const JsonNode& json);
+    /// The queue of moves, the quest and the energy timer. A queue that cannot be read is logged and left empty, and
+    /// then the answer is false.
+    static bool ParsePlayerSlotData(PlayerEntity& entity, const JsonNode& json);
 
     static void ParsePlayerRouletteAdditionalData(PlayerEntity& entity, const JsonNode& json);
     /// The reply to a jackpot claim.
