@@ -519,6 +519,20 @@ TEST_F(SlotMachineTest, ACountdownAheadOfTheServersClockReadsTheProfileOnceInAWh
     StartSpin();
 }
 
+TEST_F(SlotMachineTest, ARefillSoonAfterTheLastEndsItsCountdownOnTime) {
+    server.ChangeSettings(R"({"energy_refill": {"seconds": 10, "amount": 1}})");
+    server.ChangePlayer(
+        JsonObject({{"energy", 0}, {"next_energy_time", DateTimeHelper::TotalSeconds(Clock::UtcNow()) + 10}})
+            .ToString());
+    Open({{None}, {None}});
+    ASSERT_TRUE(driver.WaitUntil([] { return Player().Energy > 0; }, 11));
+    Spin();
+    ASSERT_EQ(Player().Energy, 0);
+    const double due =
+        DateTimeHelper::TotalSeconds(Player().NextEnergyUpdate) - DateTimeHelper::TotalSeconds(Clock::UtcNow());
+    EXPECT_TRUE(driver.WaitUntil([] { return Player().Energy > 0; }, due + 1));
+}
+
 TEST_F(SlotMachineTest, TheRewardWindowOpensOnlyOnceTheServerHasTheMoves) {
     server.ChangeSettings(R"({"roulette_type": 2})");
     Open({{Hard_None}, {Hard_None}});

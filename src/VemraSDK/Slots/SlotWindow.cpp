@@ -183,11 +183,12 @@ void SlotWindow::ReloadProfile() {
         return;
     _isProfileReading = true;
     const double delay = std::max(_nextProfileReload - Clock::Time(), 0.0);
-    _nextProfileReload = Clock::Time() + delay + ProfileReloadInterval;
     const Action read = [this, update = UpdateViewLater()] {
         GameManager::Instance()->PlayerUpdateData([this, update] {
-            // Before the view, whose countdown may end again at once.
+            // Before the view, whose countdown may end again at once. A refill that has come leaves the next countdown
+            // free to read as soon as it ends.
             _isProfileReading = false;
+            _nextProfileReload = Player().Energy > 0 ? 0 : Clock::Time() + ProfileReloadInterval;
             update();
         });
     };

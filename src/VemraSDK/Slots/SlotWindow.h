@@ -46,7 +46,7 @@ private:
     /// Wraps a continuation so that it is dropped once the window has been closed.
     Action WhileOpen(Action action);
     Action UpdateViewLater();
-    /// One read at a time, and none sooner than an interval after the last.
+    /// One read at a time, and none sooner than an interval after one that found no energy.
     void ReloadProfile();
     Routine OnceServerHasCaughtUp(Action action, double delay = 0);
     void UpdateEnergyView();
@@ -93,7 +93,7 @@ private:
     bool _isJackpotOffered = false;
     bool _isJackpotClaimed = false;
     bool _isProfileReading = false;
-    /// The game time before which the profile is not read again.
+    /// The game time before which the profile is not read again, after a read that found no energy.
     double _nextProfileReload = 0;
     RoutineHandle _rewardsOpening;
     Action _onWindowClose;
