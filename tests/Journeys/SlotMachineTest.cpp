@@ -567,8 +567,6 @@ TEST_F(SlotMachineTest, APlayerWithoutAMachineHasNoButton) {
 TEST_F(SlotMachineTest, HugeCountsPayWhatTheBalanceCanHold) {
     constexpr int Most = std::numeric_limits<int>::max();
     const std::string most = std::to_string(Most);
-    // Our own server would overflow on such moves as well: only the app's side is played here.
-    server.Drop(Upload, When::BeforeActing, TestServer::Always);
     Open({{Box, "[" + Strings::Join(std::vector(12, most), ", ") + "]"}});
     for (int press = 0; press < 4; ++press)
         Tap("slot_bet");
@@ -580,6 +578,7 @@ TEST_F(SlotMachineTest, HugeCountsPayWhatTheBalanceCanHold) {
     Tap("box_reward_claim");
     ASSERT_TRUE(driver.WaitUntil([] { return Player().Money != 100; }, 5));
     EXPECT_EQ(Player().Money, Most);
+    ExpectServerAgrees();
 
     SlotRouletteMove move{.MoveType = Hard_SmallMoney_X1, .Rewards = {Most}, .Multiplier = 10};
     EXPECT_EQ(SlotMachineController::GetResultReward(move), Most);
@@ -587,6 +586,23 @@ TEST_F(SlotMachineTest, HugeCountsPayWhatTheBalanceCanHold) {
     EXPECT_EQ(SlotMachineController::GetResultReward(move), Most);
     move.Rewards = {Most, -Most, 5};
     EXPECT_EQ(SlotMachineController::GetResultReward(move), 50);
+}
+
+TEST_F(SlotMachineTest, ALossOfTheWholeRangeCountsDown) {
+    server.ChangePlayer(R"({"money": 0})");
+    Open({{SmallMoney_X1, "-2147483648"}});
+    Spin();
+    EXPECT_EQ(Player().Money, std::numeric_limits<int>::min());
+}
+
+TEST_F(SlotMachineTest, AFullBarAtTheLeastIntShowsTheEnergyAboveIt) {
+    server.ChangeSettings(R"({"energy_refill": {"seconds": 86400, "limit": -2147483648}})");
+    Open({{Energy, "5"}});
+    EXPECT_TRUE(Shows("-2147483648"));
+    EXPECT_TRUE(Shows("+2147483647")) << DescribeScreen();
+    Spin();
+    EXPECT_EQ(Player().Energy, 24);
+    EXPECT_TRUE(Shows("+2147483647"));
 }
 
 } // namespace

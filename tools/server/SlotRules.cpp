@@ -45,6 +45,11 @@ struct Quest {
 
 constexpr Quest Quests[] = {{"energy", 15, "money", 250}, {"box", 20, "crystals", 10}, {"jackpot", 25, "energy", 15}};
 
+int Saturated(int64_t value) {
+    return static_cast<int>(
+        std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 Prize PrizeOf(int type) {
     for (const Family& family : Families)
         if (type >= family.FirstType && type < family.FirstType + family.KindCount)
@@ -66,14 +71,16 @@ Json Roll(const Family& family, std::mt19937& random) {
     return {{"type", family.FirstType + index}, {"count", count}};
 }
 
-void Credit(Call& call, Prize prize, int amount) {
+/// A count and its bet may come to more than an int holds: the balance stops at the end of its range.
+void Credit(Call& call, Prize prize, int count, int bet = 1) {
     Player& player = call.player;
-    const auto when = [&](Prize wanted) { return prize == wanted ? amount : 0; };
+    const auto when = [&](Prize wanted) { return prize == wanted ? count : 0; };
     player.Add({.Crystals = when(Prize::Crystals),
                 .Keys = when(Prize::Keys),
                 .Money = when(Prize::Money) + when(Prize::Box),
-                .Energy = when(Prize::Energy)});
-    player.JackpotPieces += when(Prize::JackpotPiece);
+                .Energy = when(Prize::Energy)},
+               bet);
+    player.JackpotPieces = Saturated(player.JackpotPieces + int64_t{when(Prize::JackpotPiece)} * bet);
     if (prize == Prize::Vip)
         player.VipUntil = std::max(player.VipUntil, call.now) + VipPrizeLength;
 }
@@ -85,7 +92,7 @@ void AdvanceQuest(Call& call, int chips) {
                                                         {"jackpot", Prize::JackpotPiece},
                                                         {"crystals", Prize::Crystals}};
     Player& player = call.player;
-    player.QuestProgress += chips;
+    player.QuestProgress = Saturated(int64_t{player.QuestProgress} + chips);
     if (player.Quest.is_null() || player.QuestProgress < player.Quest.at("target_value"))
         return;
     Credit(call, prizes.at(player.Quest.at("reward_type")), player.Quest.at("reward_value"));
@@ -104,7 +111,7 @@ bool Replay(Call& call, const Json& played) {
         return false;
     // A plain number iterates as a list of one.
     for (const int count : player.Moves.front().at("count"))
-        Credit(call, PrizeOf(type), count * bet);
+        Credit(call, PrizeOf(type), count, bet);
     player.Moves.erase(player.Moves.begin());
     AdvanceQuest(call, chips);
     return true;

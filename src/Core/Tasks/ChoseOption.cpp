@@ -1,6 +1,7 @@
 #include "Core/Tasks/ChoseOption.h"
 
 #include "Core/BookManagement/BookManager.h"
+#include "Platform/Base/Math.h"
 #include "VemraSDK/BookAnalytics/AnalyticsTypes.h"
 #include "VemraSDK/Player/PlayerManager.h"
 #include "VemraSDK/Windows/CurrencyBottomWindow.h"
@@ -35,7 +36,7 @@ void ChoseOption::TryToUnlockOption(int cost) {
         if (status == UnlockStatus::NotEnoughCurrency)
             return ShowNotEnoughCrystals();
         if (status == UnlockStatus::Success)
-            PlayerManager::Instance()->IncrementCrystals(-cost, CurrencyAccrualType::BuyOption);
+            PlayerManager::Instance()->IncrementCrystals(Negated(cost), CurrencyAccrualType::BuyOption);
         if (status == UnlockStatus::Success || status == UnlockStatus::Already)
             self->ExecuteOption();
     });

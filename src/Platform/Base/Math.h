@@ -49,6 +49,8 @@ constexpr int ClampToInt(int64_t value) {
         std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 constexpr int SaturatingAdd(int value, int delta) { return ClampToInt(int64_t{value} + delta); }
+/// The change that pays a price: the least int has no opposite.
+constexpr int Negated(int value) { return ClampToInt(-int64_t{value}); }
 
 /// The nearest integer, halves going to the even neighbour.
 int RoundToInt(double value);

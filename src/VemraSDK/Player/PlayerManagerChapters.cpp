@@ -1,4 +1,5 @@
 #include "Core/Tools/VemraLogger.h"
+#include "Platform/Base/Math.h"
 #include "VemraSDK/BookAnalytics/AnalyticsHelper.h"
 #include "VemraSDK/Books/LibraryManager.h"
 #include "VemraSDK/Initialization/GameManager.h"
@@ -74,7 +75,7 @@ void PlayerManager::ChapterWasBought(const std::string& bookId, const std::strin
                                      const UnlockAction& action) {
     Player()->AvailableChapters.push_back(chapterId);
     if (Library().IsBookMiniStory(bookId))
-        AnalyticsHelper::AccrualCrystals(-Player()->MinistoriesCost, CurrencyAccrualType::BuyMiniStory);
+        AnalyticsHelper::AccrualCrystals(Negated(Player()->MinistoriesCost), CurrencyAccrualType::BuyMiniStory);
     AnalyticsHelper::LevelUp(static_cast<int>(Player()->AvailableChapters.size()), Player()->Keys, Player()->Crystals);
     AnalyticsHelper::InAppPurchases(chapterId, InAppPurchasesType::chapter, 1);
     UnlockWardrobeInBook(bookId);

@@ -1,3 +1,4 @@
+#include "Platform/Base/Math.h"
 #include "VemraSDK/BookAnalytics/AnalyticsHelper.h"
 #include "VemraSDK/Network/DataProvider/GameServerDataProvider.h"
 #include "VemraSDK/Player/PlayerManager.h"
@@ -84,7 +85,7 @@ void PlayerManager::UpgradeGirlRelationship(std::shared_ptr<GirlRelationshipData
 
 void PlayerManager::GiveGirlLevel(GirlRelationshipData& girl, const GirlLevelData& level) {
     ++girl.CurrentLevel;
-    IncrementMoney(-level.Cost, CurrencyAccrualType::GirlUpgrade);
+    IncrementMoney(Negated(level.Cost), CurrencyAccrualType::GirlUpgrade);
     AnalyticsHelper::InAppPurchases(girl.Id, InAppPurchasesType::girl_upgrade, level.Cost);
     AnalyticsHelper::SendGirlUpgrade(girl);
 

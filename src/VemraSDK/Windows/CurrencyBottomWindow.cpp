@@ -135,7 +135,8 @@ void CurrencyBottomWindow::ChangeTextValueAnimation(const Text& updatingText, in
     // An earlier, longer count must not have the last word.
     Tweens::Kill(updatingText);
     updatingText.SetScale(1);
-    const int steps = std::min(std::abs(changingDelta), MaxCountSteps);
+    // A change of the least int has no opposite among the ints.
+    const int steps = static_cast<int>(std::min<int64_t>(std::abs(int64_t{changingDelta}), MaxCountSteps));
     if (steps == 0)
         return write(currentValue);
 

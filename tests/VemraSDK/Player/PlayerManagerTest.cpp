@@ -108,6 +108,19 @@ TEST_F(PlayerManagerTest, AChapterAndAGirlsLevelAreChargedOnce) {
     EXPECT_TRUE(Keeper().ChapterIsAvailable("iris_story_ch1"));
 }
 
+TEST_F(PlayerManagerTest, APriceAtTheLeastIntPaysWithoutOverflow) {
+    server.ChangePlayer(R"({"money": 100000, "met_girls": ["iris"]})");
+    ReadProfile();
+    const auto iris = Keeper().GetGirlRelationshipData("iris");
+    // The server's list of levels names the price; ours takes the real one.
+    const auto hostile = std::make_shared<GirlRelationshipData>(GirlRelationshipData{
+        .Id = iris->Id, .BookId = iris->BookId, .Levels = {{.Cost = std::numeric_limits<int>::min()}}});
+    Player().Money = 5;
+    Keeper().UpgradeGirlRelationship(hostile, NoteStatus());
+    EXPECT_EQ(Outcome(), "Success");
+    EXPECT_EQ(Player().Money, std::numeric_limits<int>::max());
+}
+
 TEST_F(PlayerManagerTest, APhotoIsDiscoveredThenBoughtOnce) {
     Keeper().PhotoWasDiscovered.Subscribe(this, Note("discovered"));
     Keeper().PhotoWasBought.Subscribe(this, Note("bought"));

@@ -1,5 +1,6 @@
 #include "VemraSDK/Slots/Views/SlotEnergyView.h"
 
+#include "Platform/Base/Math.h"
 #include "Platform/Runtime/Clock.h"
 #include "VemraSDK/Localization/LibraryUILocalization.h"
 #include "VemraSDK/Player/PlayerManager.h"
@@ -25,7 +26,7 @@ void SlotEnergyView::UpdateView(int currentEnergyCount, int baseEnergy) {
     _gauge.Set(currentEnergyCount, baseEnergy);
     ShowBaseEnergy(std::min(currentEnergyCount, baseEnergy));
     if (currentEnergyCount > baseEnergy)
-        ShowAdditionalEnergy(currentEnergyCount - baseEnergy);
+        ShowAdditionalEnergy(ClampToInt(int64_t{currentEnergyCount} - baseEnergy));
     else
         _additionalEnergyText.SetActive(false);
 }
@@ -53,7 +54,9 @@ void SlotEnergyView::EnergyEarningAnimation(int oldEnergyCount, int currentEnerg
         return Invoke(onAnimationEnd);
     UpdateView(oldEnergyCount, baseEnergy);
     _gauge.ShowFill(currentEnergyCount > 0);
-    const int basePulses = std::clamp((baseEnergy - oldEnergyCount) / pulses.Step, 0, pulses.Count);
+    // A full bar is the server's number, which may lie far from the energy.
+    const int basePulses =
+        static_cast<int>(std::clamp<int64_t>((int64_t{baseEnergy} - oldEnergyCount) / pulses.Step, 0, pulses.Count));
 
     const Sequence sequence(Object());
     int value = oldEnergyCount;
@@ -71,8 +74,9 @@ void SlotEnergyView::EnergyEarningAnimation(int oldEnergyCount, int currentEnerg
         });
     for (int pulse = basePulses + 1; pulse <= pulses.Count; ++pulse) {
         value = pulse == pulses.Count ? currentEnergyCount : value + pulses.Step;
-        sequence.Append(SlotPulses::Pulse(_additionalEnergyText, PulseScale,
-                                          [this, extra = value - baseEnergy] { ShowAdditionalEnergy(extra); }));
+        sequence.Append(SlotPulses::Pulse(
+            _additionalEnergyText, PulseScale,
+            [this, extra = ClampToInt(int64_t{value} - baseEnergy)] { ShowAdditionalEnergy(extra); }));
     }
     sequence.OnComplete([=, this] {
         // The remainder of the steps may have carried the main number past a full bar.

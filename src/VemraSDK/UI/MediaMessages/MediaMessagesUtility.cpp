@@ -1,5 +1,6 @@
 #include "VemraSDK/UI/MediaMessages/MediaMessagesUtility.h"
 
+#include "Platform/Base/Math.h"
 #include "VemraSDK/BookAnalytics/AnalyticsTypes.h"
 #include "VemraSDK/Books/LibraryManager.h"
 #include "VemraSDK/Player/PlayerManager.h"
@@ -21,7 +22,7 @@ void Buy(int cost, CurrencyAccrualType accrualType, Event<> PlayerManager::*wasB
         if (status == UnlockStatus::NotEnoughCurrency)
             gui->PopupsWindow()->PopupNotEnoughGems(true);
         if (status == UnlockStatus::Success)
-            players->IncrementCrystals(-cost, accrualType);
+            players->IncrementCrystals(Negated(cost), accrualType);
         // The profile reads the balance again; the badges have not heard of the purchase.
         if (status == UnlockStatus::Already)
             (players->*wasBought)();

@@ -2,6 +2,7 @@
 
 #include "Core/BookManagement/BookManager.h"
 #include "Core/Tools/VemraLogger.h"
+#include "Platform/Base/Math.h"
 #include "VemraSDK/BookAnalytics/AnalyticsHelper.h"
 #include "VemraSDK/Books/LibraryManager.h"
 #include "VemraSDK/Character/CharacterBehaviour.h"
@@ -320,8 +321,8 @@ void WardrobeUIController::UnlockCustomize(int cost) {
         if (isOwned && !isAbandoned)
             SaveLook();
         if (status == UnlockStatus::Success)
-            PlayerManager::Instance()->IncrementCrystals(-cost, isOutfit ? CurrencyAccrualType::BuyOutfit
-                                                                         : CurrencyAccrualType::BuyHair);
+            PlayerManager::Instance()->IncrementCrystals(Negated(cost), isOutfit ? CurrencyAccrualType::BuyOutfit
+                                                                                 : CurrencyAccrualType::BuyHair);
         if (isAbandoned)
             return;
         SetBusy(false);
