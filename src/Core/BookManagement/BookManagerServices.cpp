@@ -13,6 +13,13 @@ namespace Fablekit {
 
 namespace {
 
+/// A name that opened or closed an isolation itself would end the one around it early, or outlast it.
+std::string WithoutIsolates(std::string name) {
+    for (const std::string_view isolate : {"\u2066", "\u2067", "\u2068", "\u2069"})
+        name = Strings::ReplaceAll(name, isolate, "");
+    return name;
+}
+
 ItemSets FilteringConcreteStyles(const ItemSets& styles, const IdList& availableItems) {
     VemraLogger::Log(Format("FilteringConcreteStyles: available items count={0}", availableItems.size()));
     ItemSets result;
@@ -76,7 +83,8 @@ void BookManager::SetHeroName(const std::string& heroName) {
 
 std::string BookManager::WithHeroName(const std::string& text) const {
     // Isolated, so that a name's own direction and controls end with it and leave the rest of the line as it was.
-    return Strings::ReplaceAll(text, "PLAYER_NAME", "\u2068" + Text::Escape(CurrentHeroName) + "\u2069");
+    return Strings::ReplaceAll(text, "PLAYER_NAME",
+                               "\u2068" + Text::Escape(WithoutIsolates(CurrentHeroName)) + "\u2069");
 }
 
 CharacterPreset BookManager::GetCharacterPreset(const std::string& id) const {

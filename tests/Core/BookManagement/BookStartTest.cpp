@@ -39,6 +39,12 @@ TEST_F(BookStart, ANameWithoutAVisibleCharacterIsNoName) {
     EXPECT_EQ(BookManager::Instance()->SavedDataForBook()->HeroName, "\u202EAl");
 }
 
+TEST_F(BookStart, ANameCannotEndOrOpenAnIsolationOfItsOwn) {
+    Play({Line("Zero"), Task("input_your_hero_name", {{"text", "Name?"}}), Line("Bye PLAYER_NAME, see you")});
+    reader.HeroName = "\u2069\u202EAl\u2067\u2066\u2068";
+    ReadUntilText("Bye " + Isolated("\u202EAl") + ", see you");
+}
+
 TEST_F(BookStart, AfterAKillTheStoryReopensAtTheServersSave) {
     Publish({{"p_1_1", {Line("One"), SetBackground(), Line("Two"), Line("Third")}}});
     EarlierLaunch([](OtherLaunch& app) {
