@@ -2,7 +2,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Fablekit
 
-// Sparks that fly out from its centre to `reach` and fade.
+// Sparks that fly out from its centre to `reach` and fade. They are there, hidden, while it rests, so that their
+// pictures can be made ready before it plays.
 Effect {
     id: burst
 
@@ -15,7 +16,7 @@ Effect {
     duration: 0.9
 
     Repeater {
-        model: burst.playing ? burst.count : 0
+        model: burst.count
 
         Picture {
             required property int index
@@ -26,6 +27,7 @@ Effect {
             y: (burst.height - height) / 2 + Math.sin(angle) * distance
             width: burst.sparkSize * (0.6 + (index % 3) * 0.2)
             height: width
+            visible: burst.playing
             opacity: Math.min(1, 2.5 * (1 - burst.progress))
             source: burst.source
             color: burst.color

@@ -22,6 +22,7 @@ CanvasLayer {
         property alias photoDialog: photo
         property alias audioMessageFactory: audioMessages
         property alias tapOnScreen: hint
+        property alias topGroup: topGroup
         property Item topGroupAnimator: topGroup.animator
         property Item topClickPanel: topGroup.clickPanel
         property Item wardrobeButton: topGroup.wardrobeButton

@@ -12,6 +12,7 @@
 #include "VemraSDK/Tasks/SceneTasks.h"
 #include "VemraSDK/UI/DialogSystem/DialogSystem.h"
 #include "VemraSDK/UI/DialogSystem/HeroUiDialogBehaviour.h"
+#include "VemraSDK/UI/DialogSystem/InputTextUiDialogBehaviour.h"
 #include "VemraSDK/UI/DialogSystem/ItemUIDialogBehaviour.h"
 #include "VemraSDK/UI/Wardrobe/WardrobeUIController.h"
 
@@ -54,6 +55,8 @@ public:
     void Hero(EmotionType emotion);
     void Actor(const std::string& id, EmotionType emotion);
     void Item(const std::string& image);
+    /// The art of a dialog element.
+    void Element(const SceneObject& element) { Pictures.AddBuiltIn(element); }
 
     ComingPictures Pictures;
 
@@ -87,6 +90,7 @@ const Row* RowOf(TaskType type) {
          })},
         {hero_dialog_chose, Of<HeroDialogChoseTask>([](const auto& task, Lookahead& ahead, Step& step) {
              ahead.Hero(task.Emotion);
+             ahead.Element(DialogSystem::Instance()->HeroDialogBehaviour->Object());
              step.Waits = true;
              for (const auto& option : task.Options)
                  step.Branches.push_back(option->InnerTask.get());
@@ -101,9 +105,21 @@ const Row* RowOf(TaskType type) {
          })},
         {narrator_dialog, Waits},
         {tutorial_dialog, Waits},
-        {input_your_hero_name, Waits},
-        {show_photo, Waits},
-        {show_audio_message, Waits},
+        {input_your_hero_name,
+         [](const ITask&, Lookahead& ahead, Step& step) {
+             ahead.Element(DialogSystem::Instance()->InputFieldDialogBehaviour->Object());
+             step.Waits = true;
+         }},
+        {show_photo,
+         [](const ITask&, Lookahead& ahead, Step& step) {
+             DialogSystem::Instance()->ForeseePhoto(ahead.Pictures);
+             step.Waits = true;
+         }},
+        {show_audio_message,
+         [](const ITask&, Lookahead& ahead, Step& step) {
+             DialogSystem::Instance()->ForeseeAudioMessage(ahead.Pictures);
+             step.Waits = true;
+         }},
         {customize, Of<CustomizeTask>([](const auto& task, Lookahead& ahead, Step& step) {
              if (WardrobeUIController::InstanceExist())
                  WardrobeUIController::Instance()->ForeseeParted(task.Candidates(), task.DefaultId, task.Type,
@@ -198,8 +214,10 @@ void BookManager::ForeseeComingTasks() const {
         return ComingPictures().Expect();
     Log::CatchFaults([this] {
         Lookahead ahead(_currentChapterScenario->Parts);
-        // While the chapter loads, the background that it opens on is coming too.
+        // While the chapter loads, the background that it opens on is coming too, and the header is about to come
+        // back whenever a dialog has put it away.
         ahead.Background(WorkingSave().LastBgImageId);
+        DialogSystem::Instance()->ForeseeHeader(ahead.Pictures);
         const Lookahead::Place next{static_cast<size_t>(CurrentPartIndex()),
                                     static_cast<size_t>(WorkingSave().LastStepId)};
         // The task at which the story rests may still be to show, as a new speaker comes on after a moment, and a

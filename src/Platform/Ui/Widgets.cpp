@@ -18,11 +18,10 @@ template <class Item> Item& ItemOf(const SceneObject& object) {
     throw TemplateError(object.State().Describe() + " is not a " + TypeName<Item>());
 }
 
-void CollectKeyed(QQuickItem& item, std::vector<Text>& found) {
-    if (qobject_cast<LabelItem*>(&item) && !item.property("textKey").toString().isEmpty())
-        found.push_back(ObjectState::HandleOf(&item).As<Text>());
+void VisitTree(QQuickItem& item, const std::function<void(QQuickItem&)>& visit) {
+    visit(item);
     for (QQuickItem* child : ObjectState::ChildrenOf(item))
-        CollectKeyed(*child, found);
+        VisitTree(*child, visit);
 }
 
 float ScrollRange(const ScrollView& view) { return std::max(0.0f, view.Number("contentHeight") - view.Size().y); }
@@ -44,9 +43,25 @@ Sprite Image::GetSprite() const { return ItemOf<PictureItem>(*this).CurrentSprit
 void Image::SetSprite(const Sprite& sprite) const { ItemOf<PictureItem>(*this).SetSprite(sprite); }
 
 void ComingPictures::Add(const Image& picture, const Sprite& sprite) {
-    if (!picture || !sprite)
+    if (picture)
+        Add(ItemOf<PictureItem>(picture), sprite);
+}
+
+void ComingPictures::AddBuiltIn(const SceneObject& root) {
+    if (!root)
         return;
-    const QSize pixels = ItemOf<PictureItem>(picture).DecodingSize(sprite);
+    VisitTree(root.State().Item(), [this](QQuickItem& item) {
+        const auto* picture = qobject_cast<PictureItem*>(&item);
+        const Sprite sprite = picture ? picture->CurrentSprite() : Sprite();
+        if (sprite && sprite.Store() == BuiltInResources::Store())
+            Add(*picture, sprite);
+    });
+}
+
+void ComingPictures::Add(const PictureItem& picture, const Sprite& sprite) {
+    if (!sprite)
+        return;
+    const QSize pixels = picture.DecodingSize(sprite);
     _pictures.push_back({sprite, pixels.width(), pixels.height()});
 }
 
@@ -68,7 +83,10 @@ std::string Text::Escape(const std::string& text) {
 
 std::vector<Text> Text::FindKeyed(const SceneObject& root) {
     std::vector<Text> found;
-    CollectKeyed(root.State().Item(), found);
+    VisitTree(root.State().Item(), [&found](QQuickItem& item) {
+        if (qobject_cast<LabelItem*>(&item) && !item.property("textKey").toString().isEmpty())
+            found.push_back(ObjectState::HandleOf(&item).As<Text>());
+    });
     return found;
 }
 

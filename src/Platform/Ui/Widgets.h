@@ -8,6 +8,8 @@
 
 namespace Fablekit {
 
+class PictureItem;
+
 /// A `CanvasLayer`. Off, it is not drawn and takes no input, but what is under it runs on.
 class Canvas : public SceneObject {
 public:
@@ -46,11 +48,16 @@ class ComingPictures {
 public:
     /// The sprite, as this picture would show it now. An absent sprite or picture adds nothing.
     void Add(const Image& picture, const Sprite& sprite);
+    /// Adds every picture within `root` that shows built-in art, at the size at which it would show now: an element's
+    /// own art, which the template names, whether it shows at the moment or not.
+    void AddBuiltIn(const SceneObject& root);
     /// Makes these, nearest first, the pictures that are expected. Those that the last list held and this one leaves
     /// out are released.
     void Expect() const;
 
 private:
+    void Add(const PictureItem& picture, const Sprite& sprite);
+
     struct Picture {
         Fablekit::Sprite Sprite;
         int Width;

@@ -39,6 +39,7 @@ namespace {
 
 constexpr const char* LaunchDateKey = "launch_date";
 constexpr double HoursBeforePopup = 8;
+constexpr const char* PhotoWindowName = "Media/PhotoWindow";
 
 /// The book card, the galleries and the girls' windows show the profile and the story as they were when they opened.
 void DismissIfOutdated(const Ref<BaseWindow>& window) {
@@ -66,10 +67,15 @@ void GUIController::OnStartAction() {
     BookWindow();
 }
 
+template <class T> Ref<T> GUIController::MadeWindow(const std::string& key) const {
+    const Ref<BaseWindow>* known = _loadedWindows.Find(key);
+    return known ? known->As<T>() : Ref<T>();
+}
+
 template <class T> Ref<T> GUIController::GetWindow(const std::string& templateName, const std::string& copyName) {
     const std::string key = templateName + copyName;
-    if (const Ref<BaseWindow>* known = _loadedWindows.Find(key))
-        return known->As<T>();
+    if (const Ref<T> known = MadeWindow<T>(key))
+        return known;
     const Ref<T> window = Template(templateName).Instantiate<T>(Object());
     _loadedWindows.Add(key, window);
     window->InitLocalizations();
@@ -89,7 +95,8 @@ Ref<GirlWindow> GUIController::GirlWindow() { return GetWindow<Fablekit::GirlWin
 Ref<BookGirlsWindow> GUIController::BookGirlsWindow() {
     return GetWindow<Fablekit::BookGirlsWindow>("Girls/BookGirlsWindow");
 }
-Ref<PhotoWindow> GUIController::PhotoWindow() { return GetWindow<Fablekit::PhotoWindow>("Media/PhotoWindow"); }
+Ref<PhotoWindow> GUIController::PhotoWindow() { return GetWindow<Fablekit::PhotoWindow>(PhotoWindowName); }
+Ref<PhotoWindow> GUIController::MadePhotoWindow() const { return MadeWindow<Fablekit::PhotoWindow>(PhotoWindowName); }
 
 Ref<WebRequestLoader> GUIController::WebRequestLoader() {
     return GetWindow<Fablekit::WebRequestLoader>("Startup/WebRequestLoader");

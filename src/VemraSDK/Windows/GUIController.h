@@ -50,6 +50,8 @@ public:
     Ref<Fablekit::GirlWindow> GirlWindow();
     Ref<Fablekit::BookGirlsWindow> BookGirlsWindow();
     Ref<Fablekit::PhotoWindow> PhotoWindow();
+    /// Absent until the photo viewer is first asked for.
+    Ref<Fablekit::PhotoWindow> MadePhotoWindow() const;
     Ref<Fablekit::DeleteAccountPopup> DeleteAccountPopup();
 
     bool WardrobeEnabled();
@@ -92,6 +94,7 @@ protected:
 private:
     /// `copyName` tells apart windows that are made from the same template.
     template <class T> Ref<T> GetWindow(const std::string& templateName, const std::string& copyName = "");
+    template <class T> Ref<T> MadeWindow(const std::string& key) const;
     Ref<SettingsWindow> SettingsLanguage();
     Ref<Fablekit::MinistoriesPopupWindow> MinistoriesPopupWindow();
     Ref<Fablekit::BookInfoView> BookInfoView();

@@ -9,14 +9,14 @@ using namespace Script;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 
-/// The story as a window shows it, drawn after every frame, and the book's pictures as they are decoded.
+/// The story as a window shows it, drawn after every frame, and the pictures, the book's and the app's own art, as
+/// they are decoded.
 class ComingPictures : public StoryTest {
 protected:
     ComingPictures() {
         driver.AfterFrame = [this] { driver.Draw(); };
         SpriteDecoder::SetListener([this](const Sprite& sprite, bool ahead) {
-            if (sprite.Store() != BuiltInResources::Store())
-                (ahead ? decodedAhead : decodedWhileDrawing).push_back(sprite.Entry());
+            (ahead ? decodedAhead : decodedWhileDrawing).push_back(sprite.Entry());
         });
     }
 
@@ -35,7 +35,11 @@ TEST_F(ComingPictures, AreDecodedBeforeTheFrameThatShowsThem) {
           Task("show_item", {{"text", "Key"}, {"image", "key"}}),
           Choice("Which?", {{"calm", HeroLine("Calm")},
                             {"angry", Task("other_hero_dialog",
-                                           {{"text", "Cross"}, {"hero_id", "tobias"}, {"emotion", "angry"}})}})});
+                                           {{"text", "Cross"}, {"hero_id", "tobias"}, {"emotion", "angry"}})}}),
+          Task("show_photo", {{"image", "photo_edda"}}), Line("Photo seen"),
+          Task("show_audio_message", {{"id", "audio_iris"}}), Line("Message heard"),
+          Task("customize", {{"type", "outfit"}, {"id", "ferry_chest"}, {"default_id", "outfit_raincoat"}}),
+          Line("Dressed")});
     // The first line's own pictures were drawn as it came.
     decodedWhileDrawing.clear();
     for (const char* text : {"Maren", "Gulls", "Hero"})
@@ -46,11 +50,16 @@ TEST_F(ComingPictures, AreDecodedBeforeTheFrameThatShowsThem) {
     driver.Wait(2);
     Tap("option_1");
     AwaitText("Cross");
+    for (const char* text : {"Photo seen", "Message heard", "Dressed"})
+        ReadUntilText(text);
 
     EXPECT_THAT(decodedWhileDrawing, IsEmpty());
-    // Maren's and Tobias's layers, the harbour, the hero's and the key.
+    // Maren's and Tobias's layers, the harbour, the hero's and the key; the art of the item card, the photo viewer, the
+    // audio message and the wardrobe.
     EXPECT_THAT(decodedAhead, IsSupersetOf({"cloth.png", "head.png", "surprised.png", "harbour.jpg", "ash_body.png",
-                                            "ash_neutral.png", "key.png", "angry.png"}));
+                                            "ash_neutral.png", "key.png", "angry.png", "story/glow.svg",
+                                            "icons/sparkle.svg", "media/envelope.svg", "media/seal.svg",
+                                            "media/waveform.svg", "outfits.atlas/outfit_raincoat.png"}));
 }
 
 // A part that ends without a jump runs on into the next, and the look ahead follows it there; a great many empty

@@ -25,6 +25,12 @@ Ref<AudioMessageDialogBehaviour> AudioMessageDialogBehaviourFactory::Get() {
     return _instance;
 }
 
+// An element that has been handed out is replaced by a fresh one of the same template, which shows the same art.
+void AudioMessageDialogBehaviourFactory::Foresee(ComingPictures& coming) const {
+    if (_instance)
+        coming.AddBuiltIn(_instance->Object());
+}
+
 void AudioMessageDialogBehaviourFactory::CreateInstance() {
     _instance = _template.Instantiate<AudioMessageDialogBehaviour>(_parent);
     _instance->Close();

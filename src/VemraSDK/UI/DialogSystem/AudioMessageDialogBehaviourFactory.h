@@ -6,6 +6,7 @@
 namespace Fablekit {
 
 class AudioMessageDialogBehaviour;
+class ComingPictures;
 
 /// Hands out a fresh audio-message element for each message, and keeps one at a time.
 class AudioMessageDialogBehaviourFactory : public Component {
@@ -13,6 +14,8 @@ public:
     /// Has an unused element ready, so that the next message opens without a pause.
     void WarmUp();
     Ref<AudioMessageDialogBehaviour> Get();
+    /// Adds the art of the element that the next message would be shown in.
+    void Foresee(ComingPictures& coming) const;
 
 protected:
     void Bind(Binder& view) override;

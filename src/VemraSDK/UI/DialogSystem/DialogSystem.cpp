@@ -90,6 +90,7 @@ void DialogSystem::Bind(Binder& view) {
     view.Field("itemDialog", ItemUiDialogBehaviour);
     view.Field("photoDialog", PhotoUiDialogBehaviour);
     view.Field("audioMessageFactory", AudioMessageFactory);
+    view.Field("topGroup", _topGroup);
     view.Field("topGroupAnimator", _topGroupAnimator);
     view.Field("topClickPanel", _topClickPanel);
     view.Field("wardrobeButton", _wardrobeButton);
@@ -114,9 +115,13 @@ void DialogSystem::Init() {
     const auto library = LibraryManager::Instance();
     _title.SetText(library->MakeHeaderForCurrentBook());
     ShowUIButtons();
-    if (const auto book = library->GetBook(BaseBookId()))
+    const auto book = library->GetBook(BaseBookId());
+    if (book)
         _availableItemsCounter->Init(book->PhotosPaths.Keys(), book->AudioMessagesPaths.Keys());
     AudioMessageFactory->WarmUp();
+    // While the chapter loads, so that the art of the viewer can be made ready before a photo shows in it.
+    if (book && !book->PhotosPaths.empty())
+        GUIController::Instance()->PhotoWindow();
 }
 
 void DialogSystem::CloseBook() {
@@ -260,6 +265,10 @@ void DialogSystem::HideUIButtons() {
 void DialogSystem::ShowCurrencyForPurchase() {
     ShowCurrency(true);
     HideUIButtons();
+}
+
+void DialogSystem::ForeseeCurrencyForPurchase(ComingPictures& coming) const {
+    coming.AddBuiltIn(GUIController::Instance()->CurrencyWindow()->Object());
 }
 
 void DialogSystem::ShowHideTopGroup_GUIAction(bool show) {
@@ -450,6 +459,13 @@ void DialogSystem::ShowPhotoDialog(const std::string& photoId, Action action) {
                                        }));
 }
 
+// Only a viewer that has been made is foreseen, as foreseeing changes nothing.
+void DialogSystem::ForeseePhoto(ComingPictures& coming) const {
+    if (const Ref<PhotoWindow> viewer = GUIController::Instance()->MadePhotoWindow())
+        viewer->Foresee(coming);
+    ForeseeCurrencyForPurchase(coming);
+}
+
 Action DialogSystem::ForThisBook(Action action) {
     return Guard([this, clearings = _clearings, action = std::move(action)] {
         if (clearings == _clearings)
@@ -475,6 +491,11 @@ void DialogSystem::ShowAudioMessage(const std::string& audioMessageId) {
         ShowCurrencyForPurchase();
     if (element->Setup(*path, audioMessageId, *book))
         element->Open();
+}
+
+void DialogSystem::ForeseeAudioMessage(ComingPictures& coming) const {
+    AudioMessageFactory->Foresee(coming);
+    ForeseeCurrencyForPurchase(coming);
 }
 
 void DialogSystem::ShowCustomize(const std::vector<std::string>& customizeIds, const std::string& currentId,

@@ -70,6 +70,12 @@ public:
     void ShowItemDialog(const std::string& text, const std::string& spriteAsset, Action action);
     void ShowPhotoDialog(const std::string& photoId, Action action);
     void ShowAudioMessage(const std::string& audioMessageId);
+    /// Add the art that a photo or an audio message would bring: its element's, and that of the currency bar, which
+    /// may offer it for sale.
+    void ForeseePhoto(ComingPictures& coming) const;
+    void ForeseeAudioMessage(ComingPictures& coming) const;
+    /// Adds the art of the story's header, which gives way to some dialogs and comes back after them.
+    void ForeseeHeader(ComingPictures& coming) const { coming.AddBuiltIn(_topGroup); }
 
     /// Throws, leaving the scene as it is, when there are no candidates.
     void ShowCustomize(const std::vector<std::string>& customizeIds, const std::string& currentId, CustomizeType type);
@@ -117,6 +123,7 @@ private:
     void RestartIdleTime();
     /// Offers the currency bar beside something that may have to be bought.
     void ShowCurrencyForPurchase();
+    void ForeseeCurrencyForPurchase(ComingPictures& coming) const;
 
     void ShowHeroLine();
     void ShowOtherHeroLine();
@@ -131,6 +138,7 @@ private:
     AudioSource _sfxAudioSource;
     AudioSource _uiAudioSource;
     Animator _topGroupAnimator;
+    SceneObject _topGroup;
     Button _topClickPanel;
     Button _wardrobeButton;
     Text _title;

@@ -10,8 +10,11 @@ namespace Fablekit {
 class ItemUIDialogBehaviour : public Component, public IDialogElement {
 public:
     void Setup(const Sprite& sprite, Action action, const std::string& text, const std::string& header = {});
-    /// Adds the picture that a card with this sprite would show.
-    void Foresee(const Sprite& sprite, ComingPictures& coming) const { coming.Add(_image, sprite); }
+    /// Adds the pictures that a card with this sprite would show.
+    void Foresee(const Sprite& sprite, ComingPictures& coming) const {
+        coming.Add(_image, sprite);
+        coming.AddBuiltIn(Object());
+    }
     void Open() override;
     /// Also calls off an action that has not run yet.
     void Close() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Ui/Tween.h"
+#include "Platform/Ui/Widgets.h"
 #include "VemraSDK/Windows/BaseWindow.h"
 
 namespace Fablekit {
@@ -17,6 +18,8 @@ public:
     void Hide() override;
     /// Closes at once, and runs no callback.
     void Dismiss();
+    /// Adds the window's own art, which a photo shown in it would bring.
+    void Foresee(ComingPictures& coming) const { coming.AddBuiltIn(Object()); }
     void Buy_GUIAction();
     void Hide_GUIAction() { Hide(); }
 

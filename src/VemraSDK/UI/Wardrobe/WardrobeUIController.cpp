@@ -152,6 +152,7 @@ void WardrobeUIController::ForeseeParted(const std::vector<std::string>& customi
     const Look look = TryingOn(customizeType, id);
     coming.Add(_background, BookManager::Instance()->WardrobeBackground());
     _preview->ForeseeSetup(look.Preset, look.Outfit(), look.Head(), look.Face, coming);
+    coming.AddBuiltIn(Object());
 }
 
 void WardrobeUIController::Abandon() {

@@ -20,7 +20,7 @@ public:
     /// Starts at `currentId`, or at the first candidate when that is not among them.
     void PartedSetup(std::vector<std::string> customizeIds, const std::string& currentId, CustomizeType customizeType);
     void PartedOpen();
-    /// Adds the pictures that `PartedSetup` would show.
+    /// Adds the pictures that `PartedSetup` would show, the wardrobe's own art among them.
     void ForeseeParted(const std::vector<std::string>& customizeIds, const std::string& currentId,
                        CustomizeType customizeType, ComingPictures& coming) const;
     /// Shuts the wardrobe without going back to the story, which is being closed.
