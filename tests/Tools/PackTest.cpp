@@ -24,22 +24,28 @@ std::string Svg(const std::string& shape) {
 const std::string Opaque = Svg(R"(<rect width="40" height="30" fill="navy"/>)");
 const std::string CutOut = Svg(R"(<circle cx="20" cy="15" r="10" fill="red"/>)");
 
-std::string Scenario(const std::string& task) { return R"({"tale_1_1": [)" + task + "]}"; }
+/// A part of one task, which the chapter's end closes.
+std::string Scenario(const std::string& task) {
+    return R"({"tale_1_1": [)" + task + R"(, {"task": "complete_chapter"}]})";
+}
 
 Tree SmallLibrary() {
     Tree tree{
         {"config.json", "{}"},
         {"stories_list.json", R"({"tale": {
-            "chapters": {"tale_ch1": {"scenario": "any/one", "config": "start", "book_config": "book",
+            "chapters": {"tale_ch1": {"index": 1, "scenario": "any/one", "config": "start", "book_config": "book",
                                       "available_localizations": ["en"]}},
             "photos": {"Portrait": {"price": 1}}, "girls_icons": {"ann": "girls/ann"}}})"},
         {"localization/ui_localization_en.json", "{}"},
-        {"books/tale/texts/localization_en.json", R"({"hello": "Hello", "ann": "Ann"})"},
+        {"books/tale/texts/localization_en.json", R"({"hello": "Hello", "ann": "Ann", "tale_ch1_yes": "Yes"})"},
         {"books/tale/one.json", Scenario(R"({"task": "narrator_dialog", "text": "hello"})")},
         {"books/tale/start.json", "{}"},
-        {"books/tale/character_items.json", "{}"},
-        {"books/tale/book.json", R"({"backgrounds": {"sea": "Places/Sea"},
+        {"books/tale/character_items.json", R"({"clothes": [{"id": "coat", "atlas_id": "outfits"}]})"},
+        {"books/tale/book.json", R"({"backgrounds": {"sea": "Places/Sea"}, "clothes": {"coat": 0},
+                                     "characters": {"hero_bo": "bo"},
                                      "actors": {"ann": {"name": "ann", "character_preset": "actors/ann"}}})"},
+        {"books/tale/heroes/bo.preset", R"({"emotions": [{"emotion": "neutral", "image": "bo_calm"}]})"},
+        {"books/tale/heroes/bo_calm.svg", CutOut},
         {"books/tale/outfits.atlas/coat.svg", CutOut},
         {"actors/ann/ann.preset", R"({"emotions": [{"emotion": "neutral", "image": "calm"}]})"},
         {"actors/ann/calm.svg", CutOut},
@@ -159,12 +165,51 @@ TEST_F(PackTest, ABadSourceIsNamedAndTheEarlierOutputStays) {
         {"actors/ann/calm.svg", std::nullopt, "ann.preset: the picture \"calm\""},
         {"covers/tale/tale_banner.svg", std::nullopt, "tale_banner: the picture is missing"},
         {"photos/tale/Portrait.svg", std::nullopt, "Portrait: the picture is missing"},
-        {"books/tale/one.json", Scenario(R"({"task": "set_bg", "image": "moor"})"), "one.json: \"moor\" is not"},
-        {"books/tale/one.json", Scenario(R"({"task": "hero_dialog", "text": "bye"})"),
-         "localization_en.json: the text \"bye\""},
-        {"books/tale/one.json", Scenario(R"({"task": "hero_dialog_chose", "chose": [
-             {"chose_id": "hello", "execute": {"task": "goto_part", "goto": "tale_1_2"}}]})"),
-         "one.json: there is no part \"tale_1_2\""},
+        {"books/tale/one.json", Scenario(R"({"task": "set_bg", "image": "moor"})"),
+         "one.json: part \"tale_1_1\", task 1: \"moor\" is not"},
+        {"books/tale/one.json", Scenario(R"({"task": "hero_dialog", "emotion": "none", "text": "bye"})"),
+         "localization_en.json: the text \"bye\" is missing, which one.json needs in part \"tale_1_1\", task 1"},
+        {"books/tale/one.json", Scenario(R"({"task": "hero_dialog_chose", "emotion": "none", "chose": [
+             {"chose_id": "tale_ch1_yes", "execute": {"task": "goto_part", "goto": "tale_1_2"}}]})"),
+         "one.json: part \"tale_1_1\", task 1, answer \"tale_ch1_yes\": there is no part \"tale_1_2\""},
+        // What the app would skip in silence.
+        {"books/tale/one.json", Scenario(R"({"task": "narator_dialog", "text": "hello"})"),
+         "one.json: part \"tale_1_1\", task 1: the app knows no task \"narator_dialog\""},
+        {"books/tale/one.json", Scenario(R"({"task": "hero_dialog", "emotion": "smiling", "text": "hello"})"),
+         "task 1: the app knows no emotion \"smiling\""},
+        {"books/tale/one.json", Scenario(R"({"task": "hero_dialog", "text": "hello"})"),
+         "task 1: the app knows no emotion \"\""},
+        {"books/tale/one.json", Scenario(R"({"task": "customize", "type": "hat", "id": "x"})"),
+         "task 1: \"hat\" is no kind of look"},
+        {"books/tale/one.json", Scenario(R"({"task": "options_check", "default_task": {"task": "empty_task"},
+             "brunches": [{"required": [], "execute": {"task": "goto"}}]})"),
+         "task 1, branch 1: the app knows no task \"goto\""},
+        // Ids that the app would misread.
+        {"books/tale/one.json", Scenario(R"({"task": "hero_dialog_chose", "emotion": "none", "chose": [
+             {"chose_id": "hello", "execute": {"task": "complete_chapter"}}]})"),
+         "task 1: the answer \"hello\" lacks \"_ch1_\""},
+        {"books/tale/one.json", R"({"tale_one": [{"task": "complete_chapter"}]})",
+         "one.json: part \"tale_one\": its id does not end in \"_1_PART\""},
+        {"books/tale/one.json", R"({"tale_2_1": [{"task": "complete_chapter"}]})", "part \"tale_2_1\": its id"},
+        // Parts that run into the next.
+        {"books/tale/one.json", R"({"tale_1_1": [{"task": "narrator_dialog", "text": "hello"}]})",
+         "one.json: part \"tale_1_1\": it ends without a jump"},
+        {"books/tale/one.json", R"({"tale_1_1": [{"task": "hero_dialog_chose", "emotion": "none", "chose": [
+             {"chose_id": "tale_ch1_yes", "execute": {"task": "play_animation", "animation": "shake"}}]}]})",
+         "part \"tale_1_1\": it ends without a jump"},
+        {"books/tale/one.json", R"({"tale_1_1": [{"task": "complete_chapter"}], "tale_1_2": []})",
+         "part \"tale_1_2\": it ends without a jump"},
+        // Books, pictures and sounds that are not there.
+        {"config.json", R"({"languages": {"en": {"default_book": "tale", "library_first_shelf": ["tail"]}}})",
+         "config.json: the language \"en\": \"library_first_shelf\" names the book \"tail\""},
+        {"stories_list.json", R"({"tale": {"ministories": ["ann_story"]}})",
+         "stories_list.json: the book \"tale\": \"ministories\" names the book \"ann_story\""},
+        {"stories_list.json", R"({"tale": {"chapters": {"tale_ch1": {"scenario": "one", "config": "start",
+             "book_config": "book", "default_bg_image": "moor"}}}})",
+         "stories_list.json: the chapter \"tale_ch1\": its \"default_bg_image\" \"moor\" is not among"},
+        {"books/tale/outfits.atlas/coat.svg", std::nullopt,
+         "character_items.json: the atlas \"outfits\" has no picture \"coat\""},
+        {"books/tale/character_items.json", "{}", "character_items.json: the outfit \"coat\" has no atlas"},
         {"books/tale/one.json", R"({"tale_1_1": [], "tale_1_2": [], "tale_1_1": []})",
          "one.json: the part \"tale_1_1\" is given twice"},
     };
@@ -181,6 +226,41 @@ TEST_F(PackTest, ABadSourceIsNamedAndTheEarlierOutputStays) {
         EXPECT_THAT(message, HasSubstr(bad.told));
         EXPECT_EQ(Output(), earlier);
     }
+}
+
+TEST_F(PackTest, WarnsOfAFaceThatACharacterLacks) {
+    struct Case {
+        std::string task;
+        std::string told;
+    };
+    const Case cases[] = {
+        {R"({"task": "other_hero_dialog", "hero_id": "ann", "emotion": "happy", "text": "hello"})",
+         "one.json: part \"tale_1_1\", task 1: the actor \"ann\" has no face \"happy\""},
+        {R"({"task": "hero_dialog_chose", "emotion": "sad", "chose": [
+             {"chose_id": "tale_ch1_yes", "execute": {"task": "complete_chapter"}}]})",
+         "one.json: part \"tale_1_1\", task 1: the hero \"hero_bo\" has no face \"sad\""},
+    };
+    for (const Case& lacking : cases) {
+        SCOPED_TRACE(lacking.told);
+        Tree sources = SmallLibrary();
+        sources["books/tale/one.json"] = Scenario(lacking.task);
+        EXPECT_EQ(Pack(sources), 0);
+        EXPECT_THAT(message, HasSubstr("fablekit-pack: warning: "));
+        EXPECT_THAT(message, HasSubstr(lacking.told));
+        EXPECT_TRUE(fs::exists(temp / "out/info_version.json"));
+    }
+    ASSERT_EQ(Pack(SmallLibrary()), 0);
+    EXPECT_EQ(message, "");
+}
+
+TEST_F(PackTest, TheSampleLibraryPacksWithoutAWarning) {
+    // The build's drawings make the packing quick.
+    fs::create_directories(temp / "out");
+    fs::copy(BuildFolder() + "/content/.pictures", temp / "out/.pictures", fs::copy_options::recursive);
+    const std::string command = "'" + BuildFolder() + "/bin/fablekit-pack' '" + FABLEKIT_SOURCE_FOLDER "/sample' '" +
+                                temp / "out" + "' 2>'" + temp / "message" + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(Files::Read(temp / "message"), "");
 }
 
 TEST_F(PackTest, DoesNotReplaceAFolderThatItDidNotWrite) {

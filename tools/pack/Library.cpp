@@ -50,6 +50,8 @@ public:
 
     Library Run() && {
         const Json catalogue = ReadObject(_catalogueFile);
+        const Path configFile = _source / "config.json";
+        Reading(configFile, [&] { CheckBooksNamed(ReadObject(configFile), catalogue); });
         Json& list = _library.list;
         list["config"] = Seal("config", Gather(_source / "config.json"));
         list["stories_list"] = Seal("stories_list", Gather(_catalogueFile));
@@ -68,6 +70,30 @@ private:
         return bundle;
     }
 
+    /// The app leaves off its shelves, and cannot start, a book that the catalogue lacks.
+    void CheckBooksNamed(const Json& config, const Json& catalogue) const {
+        const auto check = [&](const std::string& id, const std::string& where, const Path& file) {
+            if (!catalogue.contains(id))
+                throw FileError(file, where + " names the book \"" + id + "\", which stories_list.json lacks");
+        };
+        for (const auto& language : Optional(config, "languages").items()) {
+            const std::string where = "the language \"" + language.key() + "\": \"";
+            if (const Json& starter = Optional(language.value(), "default_book"); !starter.is_null())
+                check(starter, where + "default_book\"", _source / "config.json");
+            for (const char* list :
+                 {"available_books", "finished_books", "library_first_shelf", "library_second_shelf"})
+                for (const Json& id : Optional(language.value(), list))
+                    check(id, where + list + "\"", _source / "config.json");
+        }
+        for (const auto& book : catalogue.items()) {
+            for (const Json& id : Optional(book.value(), "ministories"))
+                check(id, "the book \"" + book.key() + "\": \"ministories\"", _catalogueFile);
+            for (const auto& girl : Optional(book.value(), "girls").items())
+                if (const Json& story = Optional(girl.value(), "ministory_id"); !story.is_null())
+                    check(story, "the girl \"" + girl.key() + "\"", _catalogueFile);
+        }
+    }
+
     /// Puts the bundle into the library, and answers its entry for the list.
     Json Seal(const std::string& path, const Bundle& bundle) {
         const std::string name = LowerCase(path);
@@ -79,8 +105,13 @@ private:
 
     /// The app looks for an asset that is named by path in the bundle of that name.
     Json PackAsset(const std::string& path, const Path& wantedBy) {
-        if (!_assets.contains(path))
-            _assets[path] = Seal(path, Gather(FindAsset(path, wantedBy)));
+        if (!_assets.contains(path)) {
+            const Bundle bundle = Gather(FindAsset(path, wantedBy));
+            // An actor's preset is named as its folder.
+            if (const std::string preset = Path(path).filename().string() + ".preset"; bundle.Has(preset))
+                _presets[path] = ReadObject(bundle.SourceOf(preset, wantedBy));
+            _assets[path] = Seal(path, bundle);
+        }
         return _assets[path];
     }
 
@@ -138,29 +169,41 @@ private:
         const Bundle bundle = Gather(_source / "books" / id);
         const Json sealed = Seal(id, bundle);
         for (const auto& chapter : chapters.items()) {
-            Json bundles = PackChapter(book, chapter.value(), bundle);
+            Json bundles = PackChapter(book, chapter.key(), chapter.value(), bundle);
             bundles.insert(bundles.begin(), sealed);
             _library.list["books"][id]["chapters"].push_back({{"chapter_id", chapter.key()}, {"bundles", bundles}});
         }
     }
 
     /// Answers the bundles that the chapter needs besides its book's.
-    Json PackChapter(const Json& book, const Json& chapter, const Bundle& bundle) {
+    Json PackChapter(const Json& book, const std::string& id, const Json& chapter, const Bundle& bundle) {
         const auto file = [&](const std::string& path) { return bundle.SourceOf(JsonEntry(path), _catalogueFile); };
         file(chapter.at("config"));
-        file("character_items");
         if (const Json& next = Optional(chapter, "next_chapter");
             !next.is_null() && !book.at("chapters").contains(next.get<std::string>()))
             throw FileError(_catalogueFile, "there is no chapter " + next.dump());
-        ChapterFiles files{.scenario = file(chapter.at("scenario")), .bookConfig = file(chapter.at("book_config"))};
+        ChapterFiles files{.catalogue = _catalogueFile,
+                           .chapterId = id,
+                           .chapter = chapter,
+                           .scenario = file(chapter.at("scenario")),
+                           .bookConfig = file(chapter.at("book_config")),
+                           .characterItems = file("character_items"),
+                           .index = chapter.value("index", 0)};
         for (const Json& language : Optional(chapter, "available_localizations"))
             files.texts.push_back(file("localization_" + language.get<std::string>()));
-        CheckStory(files, book, bundle);
 
         Json bundles = Json::array();
         const Path& config = files.bookConfig;
-        for (const std::string& path : Reading(config, [&] { return AssetPaths(ReadObject(config)); }))
+        const Json configuration = ReadObject(config);
+        for (const std::string& path : Reading(config, [&] { return AssetPaths(configuration); }))
             bundles.push_back(PackAsset(path, config));
+        Reading(config, [&] {
+            for (const auto& actor : Optional(configuration, "actors").items())
+                if (const auto preset = _presets.find(actor.value().value("character_preset", ""));
+                    preset != _presets.end())
+                    files.actors[actor.key()] = preset->second;
+        });
+        CheckStory(files, book, bundle, _library.warnings);
         return bundles;
     }
 
@@ -170,6 +213,8 @@ private:
     Library _library;
     /// The list entries of the assets packed so far, which books may share.
     std::map<std::string, Json> _assets;
+    /// The character presets among those assets, by the asset's path.
+    std::map<std::string, Json> _presets;
 };
 
 } // namespace

@@ -12,6 +12,7 @@ struct Library {
     Json list;
     /// Each bundle's bytes, by its name.
     std::map<std::string, std::string> bundles;
+    Warnings warnings;
 };
 
 /// Packs a source folder, laid out as docs/content.md describes, in memory.

@@ -12,6 +12,9 @@ using Path = std::filesystem::path;
 /// Keeps the order of a file's keys, which is the order of books, chapters and parts.
 using Json = nlohmann::ordered_json;
 
+/// What the app would show with a stand-in, each told with its file and place. The packing goes on.
+using Warnings = std::vector<std::string>;
+
 /// A problem that is told together with the file to look at.
 class FileError : public std::runtime_error {
 public:

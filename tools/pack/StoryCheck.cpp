@@ -1,5 +1,10 @@
 #include "StoryCheck.h"
 
+#include "Core/Base/CustomizeType.h"
+#include "Core/Configuration/Entities/PartId.h"
+#include "Core/Tasks/TaskType.h"
+#include "VemraSDK/Character/EmotionType.h"
+
 #include <set>
 
 namespace Fablekit::Pack {
@@ -7,19 +12,22 @@ namespace {
 
 /// A task's key whose value must be listed in a table of the book's configuration or of its catalogue entry.
 struct Reference {
-    const char* task;
+    TaskType task;
     const char* key;
     const char* table;
 };
 
 constexpr Reference References[] = {
-    {"set_bg", "image", "backgrounds"},         {"change_bg", "image", "backgrounds"},
-    {"play_sound", "sound", "sounds"},          {"show_item", "image", "images"},
-    {"show_photo", "image", "photos"},          {"show_audio_message", "id", "audio_messages"},
-    {"other_hero_dialog", "hero_id", "actors"}, {"meet_girl", "id", "girls"},
-    {"reward_player", "reward_id", "rewards"},  {"force_change_outfit", "id", "clothes"},
-    {"force_change_head", "id", "heads"},       {"force_change_character", "id", "characters"},
+    {TaskType::set_bg, "image", "backgrounds"},         {TaskType::change_bg, "image", "backgrounds"},
+    {TaskType::play_sound, "sound", "sounds"},          {TaskType::show_item, "image", "images"},
+    {TaskType::show_photo, "image", "photos"},          {TaskType::show_audio_message, "id", "audio_messages"},
+    {TaskType::other_hero_dialog, "hero_id", "actors"}, {TaskType::meet_girl, "id", "girls"},
+    {TaskType::reward_player, "reward_id", "rewards"},  {TaskType::force_change_outfit, "id", "clothes"},
+    {TaskType::force_change_head, "id", "heads"},       {TaskType::force_change_character, "id", "characters"},
 };
+
+/// The kinds whose line shows a face, which the app reads before it builds the line.
+constexpr TaskType Faces[] = {TaskType::hero_dialog, TaskType::other_hero_dialog, TaskType::hero_dialog_chose};
 
 /// The reader would keep the last of two parts of one id in silence, and a jump could not tell them apart.
 Json ReadScenario(const Path& file) {
@@ -31,84 +39,208 @@ Json ReadScenario(const Path& file) {
     });
 }
 
+/// A key that is absent reads as the empty text, as the app reads it.
+std::string TextOf(const Json& task, const char* key) {
+    const Json& value = Optional(task, key);
+    return value.is_string() ? value.get<std::string>() : value.is_null() ? "" : value.dump();
+}
+
+bool HasFace(const Json& preset, const std::string& emotion) {
+    for (const Json& face : Optional(preset, "emotions"))
+        if (TextOf(face, "emotion") == emotion && !TextOf(face, "image").empty())
+            return true;
+    return false;
+}
+
+/// Whether the part cannot go on past this task: it jumps, ends the chapter, or branches only to such tasks.
+bool Closes(const Json& task) {
+    const auto kind = ParseEnum<TaskType>(TextOf(task, "task"));
+    const auto all = [](const Json& list, const char* key) {
+        return !list.empty() && std::ranges::all_of(list, [key](const Json& each) { return Closes(each.at(key)); });
+    };
+    switch (kind.value_or(TaskType::empty_task)) {
+    case TaskType::goto_part:
+    case TaskType::complete_chapter:
+        return true;
+    case TaskType::hero_dialog_chose:
+        return all(Optional(task, "chose"), "execute");
+    case TaskType::options_check:
+        return Closes(Optional(task, "default_task")) &&
+               std::ranges::all_of(Optional(task, "brunches"), [](auto& b) { return Closes(b.at("execute")); });
+    case TaskType::auto_check_premium:
+        return Closes(Optional(task, "branch_true")) && Closes(Optional(task, "branch_false"));
+    default:
+        return false;
+    }
+}
+
 class StoryCheck {
 public:
-    StoryCheck(const ChapterFiles& files, const Json& book)
-        : _files(files), _book(book), _scenario(ReadScenario(files.scenario)), _config(ReadObject(files.bookConfig)) {
+    StoryCheck(const ChapterFiles& files, const Json& book, const Bundle& bundle, Warnings& warnings)
+        : _files(files), _book(book), _bundle(bundle), _warnings(warnings), _scenario(ReadScenario(files.scenario)),
+          _config(ReadObject(files.bookConfig)) {
         for (const Path& file : files.texts)
             _texts.emplace_back(file, ReadObject(file));
+        for (const auto& hero : Optional(_config, "characters").items())
+            _heroes.emplace_back(hero.key(),
+                                 ReadObject(bundle.SourceOf(AssetName(hero.value()) + ".preset", files.bookConfig)));
     }
 
     void CheckScenario() const {
         for (const auto& part : _scenario.items()) {
+            const std::string where = "part \"" + part.key() + "\"";
             if (!part.value().is_array())
-                throw FileError(_files.scenario, "the part \"" + part.key() + "\" is not a list of tasks");
-            for (const Json& task : part.value())
-                CheckTask(task);
+                Fail(where, "it is not a list of tasks");
+            if (const auto place = PartId::Place(part.key()); !place || place->first != _files.index)
+                Fail(where, "its id does not end in \"_" + std::to_string(_files.index) +
+                                "_PART\", the chapter's number and the part's, which the app reads it by");
+            for (size_t step = 0; step < part.value().size(); ++step)
+                CheckTask(part.value()[step], where + ", task " + std::to_string(step + 1));
+            if (part.value().empty() || !Closes(part.value().back()))
+                Fail(where, "it ends without a jump, a choice whose answers all jump, or \"complete_chapter\"; the app "
+                            "would go on into the next part");
         }
     }
 
-    void CheckConfig(const Bundle& bundle) const {
-        for (const Json& path : Optional(_config, "characters"))
-            bundle.SourceOf(AssetName(path) + ".preset", _files.bookConfig);
+    void CheckConfig() const {
         for (const Json& path : Optional(_config, "sounds"))
-            if (!bundle.HasClip(AssetName(path)))
+            if (!_bundle.HasClip(AssetName(path)))
                 throw FileError(_files.bookConfig, "the sound " + path.dump() + " is missing");
         for (const Json& actor : Optional(_config, "actors"))
-            CheckText(actor.at("name"));
+            CheckText(actor.at("name"), _files.bookConfig, "the actors");
+        CheckOutfitPictures();
+    }
+
+    void CheckChapter(const Json& chapter) const {
+        const auto check = [&](const char* key, const char* table) {
+            if (const std::string id = TextOf(chapter, key); !id.empty() && !Listed(id, table))
+                throw FileError(_files.catalogue, "the chapter \"" + _files.chapterId + "\": its \"" + key + "\" \"" +
+                                                      id + "\" is not among the book's \"" + table + "\"");
+        };
+        check("default_bg_image", "backgrounds");
+        check("default_sound", "sounds");
     }
 
 private:
     static std::string AssetName(const std::string& path) { return Path(path).filename(); }
 
-    void CheckTask(const Json& task) const {
-        const std::string kind = task.at("task");
+    [[noreturn]] void Fail(const std::string& where, const std::string& problem) const {
+        throw FileError(_files.scenario, where + ": " + problem);
+    }
+
+    void Warn(const std::string& where, const std::string& problem) const {
+        _warnings.push_back(_files.scenario.string() + ": " + where + ": " + problem);
+    }
+
+    void CheckTask(const Json& task, const std::string& where) const {
+        if (!task.is_object())
+            Fail(where, "a task is an object");
+        const std::string name = TextOf(task, "task");
+        const auto kind = ParseEnum<TaskType>(name);
+        if (!kind)
+            Fail(where, "the app knows no task \"" + name + "\", and would skip it");
+        if (std::ranges::count(Faces, *kind))
+            CheckFace(task, *kind, where);
+        if (*kind == TaskType::customize && !ParseEnum<CustomizeType>(TextOf(task, "type")))
+            Fail(where, "\"" + TextOf(task, "type") + "\" is no kind of look, and the app would skip the task");
+
         for (const Reference& reference : References)
-            if (kind == reference.task)
-                CheckListed(task.at(reference.key), reference.table);
-        if (kind == "customize" && task.at("type") == "outfit")
-            CheckListed(task.at("id"), "customize_task_clothes_sets");
-        if (kind == "customize" && task.at("type") == "head")
-            CheckListed(task.at("id"), "customize_task_heads_sets");
-        if (kind == "goto_part" && !_scenario.contains(task.at("goto").get<std::string>()))
-            throw FileError(_files.scenario, "there is no part " + task.at("goto").dump());
+            if (*kind == reference.task)
+                CheckListed(TextOf(task, reference.key), reference.table, where);
+        if (*kind == TaskType::customize && TextOf(task, "type") == "outfit")
+            CheckListed(TextOf(task, "id"), "customize_task_clothes_sets", where);
+        if (*kind == TaskType::customize && TextOf(task, "type") == "head")
+            CheckListed(TextOf(task, "id"), "customize_task_heads_sets", where);
+        if (*kind == TaskType::goto_part && !_scenario.contains(TextOf(task, "goto")))
+            Fail(where, "there is no part \"" + TextOf(task, "goto") + "\"");
         if (task.contains("text"))
-            CheckText(task.at("text"));
+            CheckText(TextOf(task, "text"), _files.scenario, where);
 
         for (const Json& answer : Optional(task, "chose")) {
-            CheckText(answer.at("chose_id"));
-            CheckTask(answer.at("execute"));
+            const std::string id = TextOf(answer, "chose_id");
+            const std::string mark = PartId::OptionMark(_files.index);
+            if (id.find(mark) == std::string::npos)
+                Fail(where, "the answer \"" + id + "\" lacks \"" + mark +
+                                "\", the chapter's number, so restarting the chapter would not forget it");
+            CheckText(id, _files.scenario, where);
+            CheckTask(Optional(answer, "execute"), where + ", answer \"" + id + "\"");
         }
-        for (const Json& branch : Optional(task, "brunches"))
-            CheckTask(branch.at("execute"));
+        const Json& branches = Optional(task, "brunches");
+        for (size_t branch = 0; branch < branches.size(); ++branch)
+            CheckTask(Optional(branches[branch], "execute"), where + ", branch " + std::to_string(branch + 1));
         for (const char* nested : {"branch_true", "branch_false", "default_task", "execute"})
             if (task.contains(nested))
-                CheckTask(task.at(nested));
+                CheckTask(task.at(nested), where + ", \"" + nested + "\"");
     }
 
-    void CheckListed(const std::string& id, const std::string& table) const {
-        if (!Optional(_config, table).contains(id) && !Optional(_book, table).contains(id))
-            throw FileError(_files.scenario, "\"" + id + "\" is not among the book's \"" + table + "\"");
+    void CheckFace(const Json& task, TaskType kind, const std::string& where) const {
+        const std::string emotion = TextOf(task, "emotion");
+        if (!ParseEnum<EmotionType>(emotion))
+            Fail(where, "the app knows no emotion \"" + emotion + "\", and would skip the whole line");
+        if (emotion == NameOf(EmotionType::none))
+            return;
+        const auto lacking = [&](const std::string& who, const Json& preset) {
+            if (!HasFace(preset, emotion))
+                Warn(where, who + " has no face \"" + emotion + "\", and shows \"neutral\" in its place");
+        };
+        if (kind != TaskType::other_hero_dialog) {
+            for (const auto& [hero, preset] : _heroes)
+                lacking("the hero \"" + hero + "\"", preset);
+        } else if (const auto actor = _files.actors.find(TextOf(task, "hero_id")); actor != _files.actors.end()) {
+            lacking("the actor \"" + actor->first + "\"", actor->second);
+        }
     }
 
-    void CheckText(const std::string& key) const {
+    bool Listed(const std::string& id, const std::string& table) const {
+        return Optional(_config, table).contains(id) || Optional(_book, table).contains(id);
+    }
+
+    void CheckListed(const std::string& id, const std::string& table, const std::string& where) const {
+        if (!Listed(id, table))
+            Fail(where, "\"" + id + "\" is not among the book's \"" + table + "\"");
+    }
+
+    void CheckText(const std::string& key, const Path& neededBy, const std::string& where) const {
         for (const auto& [file, table] : _texts)
             if (!Optional(table, key).is_string())
-                throw FileError(file, "the text \"" + key + "\" is missing");
+                throw FileError(file, "the text \"" + key + "\" is missing, which " + neededBy.filename().string() +
+                                          " needs in " + where);
+    }
+
+    /// The wardrobe and the hero show an outfit from the atlas that the book's item list gives for it.
+    void CheckOutfitPictures() const {
+        std::map<std::string, std::string> atlases;
+        const Json items = ReadObject(_files.characterItems);
+        Reading(_files.characterItems, [&] {
+            for (const Json& item : Optional(items, "clothes"))
+                atlases[item.at("id")] = item.at("atlas_id");
+        });
+        for (const auto& outfit : Optional(_config, "clothes").items()) {
+            const auto atlas = atlases.find(outfit.key());
+            if (atlas == atlases.end())
+                throw FileError(_files.characterItems, "the outfit \"" + outfit.key() + "\" has no atlas");
+            if (!_bundle.HasSprite(atlas->second + ".atlas/" + outfit.key()))
+                throw FileError(_files.characterItems,
+                                "the atlas \"" + atlas->second + "\" has no picture \"" + outfit.key() + "\"");
+        }
     }
 
     const ChapterFiles& _files;
     const Json& _book;
+    const Bundle& _bundle;
+    Warnings& _warnings;
     Json _scenario;
     Json _config;
     std::vector<std::pair<Path, Json>> _texts;
+    std::vector<std::pair<std::string, Json>> _heroes;
 };
 
 } // namespace
 
-void CheckStory(const ChapterFiles& files, const Json& book, const Bundle& bundle) {
-    const StoryCheck check(files, book);
-    Reading(files.bookConfig, [&] { check.CheckConfig(bundle); });
+void CheckStory(const ChapterFiles& files, const Json& book, const Bundle& bundle, Warnings& warnings) {
+    const StoryCheck check = Reading(files.bookConfig, [&] { return StoryCheck(files, book, bundle, warnings); });
+    Reading(files.bookConfig, [&] { check.CheckConfig(); });
+    Reading(files.catalogue, [&] { check.CheckChapter(files.chapter); });
     Reading(files.scenario, [&] { check.CheckScenario(); });
 }
 

@@ -2,17 +2,29 @@
 
 #include "Bundle.h"
 
+#include <map>
+
 namespace Fablekit::Pack {
 
 struct ChapterFiles {
+    Path catalogue;
+    std::string chapterId;
+    /// The chapter's entry in the catalogue.
+    Json chapter;
     Path scenario;
     Path bookConfig;
+    Path characterItems;
     /// The text table of each language that the chapter is published in.
     std::vector<Path> texts;
+    /// The chapter's number, which its parts' ids and its answers' ids carry.
+    int index = 0;
+    /// The character presets of the book's actors, by the actor's id.
+    std::map<std::string, Json> actors;
 };
 
-/// Throws when a chapter names a text, a part or anything else that its book lacks. The app would skip such a task
-/// without telling the reader. `book` is the book's catalogue entry.
-void CheckStory(const ChapterFiles& files, const Json& book, const Bundle& bundle);
+/// Throws when a chapter holds what the app would drop, skip or misread: a text, part, picture or anything else that
+/// its book lacks, a task or emotion that the app does not know, an id of the wrong form, a part that runs into the
+/// next. Adds to `warnings` what the app shows with a stand-in. `book` is the book's catalogue entry.
+void CheckStory(const ChapterFiles& files, const Json& book, const Bundle& bundle, Warnings& warnings);
 
 } // namespace Fablekit::Pack

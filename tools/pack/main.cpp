@@ -24,8 +24,11 @@ void PackFolder(const Path& source, const Path& output) {
     const QGuiApplication application(count, arguments);
 
     Rasteriser rasteriser(output / ".pictures");
-    WriteLibrary(PackLibrary(source, rasteriser), output);
+    const Library library = PackLibrary(source, rasteriser);
+    WriteLibrary(library, output);
     rasteriser.SaveCache();
+    for (const std::string& warning : library.warnings)
+        std::cerr << "fablekit-pack: warning: " << warning << '\n';
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "Core/BookManagement/BookManager.h"
 #include "Core/BookManagement/BooksExceptionsHelper.h"
+#include "Core/Configuration/Entities/PartId.h"
 #include "Core/Configuration/Parsers/ContentReading.h"
 #include "Core/Localizations/LocalizationManager.h"
 #include "Core/Tools/VemraLogger.h"
@@ -190,7 +191,7 @@ int LibraryManager::GetChapterIndex(const std::string& bookId, const std::string
 }
 
 std::string LibraryManager::GetPatternForOptions(const std::string& bookId, const std::string& chapterId) const {
-    return Format("_ch{0}_", RequireChapter(bookId, chapterId).Index);
+    return PartId::OptionMark(RequireChapter(bookId, chapterId).Index);
 }
 
 std::string LibraryManager::GetLastChapterId(const std::string& bookId) const {
