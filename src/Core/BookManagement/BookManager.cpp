@@ -298,7 +298,7 @@ void BookManager::SetStoryConfiguration(const std::string& chapterId) {
 }
 
 void BookManager::SetScenario(const std::string& chapterId) {
-    ChapterScenario scenario = _storyBuilder->CreateScenario(RequireChapter(chapterId).ScenarioPath);
+    ChapterScenario scenario = _storyBuilder->CreateScenario(RequireChapter(chapterId).ScenarioPath, chapterId);
     if (scenario.Parts.empty())
         throw FormatError("The scenario has no parts");
     _currentChapterScenario = std::make_shared<ChapterScenario>(std::move(scenario));

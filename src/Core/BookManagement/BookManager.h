@@ -115,6 +115,8 @@ public:
     // Story services
 
     std::optional<std::string> GetLocaledText(const std::string& key) const;
+    /// Logs what the running task lacks in the content, with its place, so that its author sees it in any run.
+    void LogContentSlip(const std::string& problem) const;
     /// Remembers the background in the save and gives its picture.
     Sprite ChangeBgImage(const std::string& id);
     std::string SoundId() const;

@@ -2,6 +2,7 @@
 
 #include "Core/Localizations/LocalizationManager.h"
 #include "Core/Tools/VemraLogger.h"
+#include "Platform/Base/Log.h"
 #include "VemraSDK/BookAnalytics/AnalyticsTypes.h"
 #include "VemraSDK/Books/LibraryManager.h"
 #include "VemraSDK/DataLoading/ObjectLoader.h"
@@ -172,7 +173,17 @@ Sprite BookManager::ChangeBgImage(const std::string& id) {
     if (!path.empty())
         return ObjectLoader::LoadResource<Sprite>(path);
     VemraLogger::LogWarning("ChangeBgImage pathToAsset is null or empty");
+    if (!id.empty())
+        LogContentSlip(Format("the background \"{0}\" is not among the book's, and the scene keeps the last", id));
     return {};
+}
+
+void BookManager::LogContentSlip(const std::string& problem) const {
+    const StorySaveDataEntity* save = _savedDataForBook.get();
+    Log::Warning(save ? Format("book {0}, chapter {1}, part {2}, task {3}: {4}",
+                               LibraryManager::Instance()->CurrentBookId, save->LastChapterId, save->LastPartId,
+                               save->LastStepId, problem)
+                      : Format("book {0}: {1}", LibraryManager::Instance()->CurrentBookId, problem));
 }
 
 void BookManager::PlaySound(const std::string& id) {
@@ -180,6 +191,8 @@ void BookManager::PlaySound(const std::string& id) {
     if (id.empty())
         return;
     SetSoundId(id);
+    if (!StoryConfiguration.Sounds.Contains(id))
+        LogContentSlip(Format("the sound \"{0}\" is not among the book's, and none plays", id));
     DialogSystem::Instance()->PlayBackgroundClip(LibraryManager::Instance()->CurrentBookId,
                                                  StoryConfiguration.Sounds.ValueOr(id));
 }

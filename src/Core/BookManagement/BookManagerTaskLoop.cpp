@@ -108,7 +108,8 @@ void BookManager::ProcessTask() {
     if (std::cmp_less(WorkingSave().LastStepId, _currentPart->Tasks.size()))
         return ExecuteNextTask();
     SendCurrentTaskError("Нет завершения part");
-    Log::Error("Ошибка вызова таска");
+    Log::Error(Format("Ошибка вызова таска: book {0}, chapter {1}, part {2} ends without a jump; the next part follows",
+                      BookId(), WorkingSave().LastChapterId, WorkingSave().LastPartId));
     _debugString = "part complete.required task goto_part or end_chapter";
     ChangeToNextPart();
 }

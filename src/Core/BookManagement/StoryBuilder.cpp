@@ -20,9 +20,10 @@ JsonNode LoadBookFile(const std::string& name, const char* lineWhenEmpty) {
 
 } // namespace
 
-ChapterScenario StoryBuilder::CreateScenario(const std::string& path) const {
-    return CreateScenario(
-        ObjectLoader::LoadResourceFromBundle<TextAsset>(LibraryManager::Instance()->CurrentBookId, path));
+ChapterScenario StoryBuilder::CreateScenario(const std::string& path, const std::string& chapterId) const {
+    const std::string& bookId = LibraryManager::Instance()->CurrentBookId;
+    return MakeChapterScenario(ObjectLoader::LoadResourceFromBundle<TextAsset>(bookId, path).Text(),
+                               Format("book {0}, chapter {1}", bookId, chapterId.empty() ? path : chapterId));
 }
 
 ChapterScenario StoryBuilder::CreateScenario(const TextAsset& file) const { return MakeChapterScenario(file.Text()); }
@@ -36,13 +37,13 @@ ChapterConfig StoryBuilder::CreateConfiguration(const InfoChapter& infoChapter) 
     return config;
 }
 
-ChapterScenario StoryBuilder::MakeChapterScenario(std::string_view json) const {
+ChapterScenario StoryBuilder::MakeChapterScenario(std::string_view json, const std::string& where) const {
     ChapterScenario scenario;
     const JsonNode root = JsonNode::ParseByMember(json, [&](const std::string& id, const JsonNode& tasks) {
         // A jump could not tell two parts of one id apart.
         if (scenario.Parts.Contains(id))
             throw FormatError(Format("The part {0} is given twice", id));
-        scenario.Parts.Set(id, MakePart(tasks));
+        scenario.Parts.Set(id, MakePart(tasks, Format("{0}, part {1}", where.empty() ? "scenario" : where, id)));
     });
     if (root.IsNull())
         Outside::CrashReporter().Log("Файл сценария не найден");
@@ -50,13 +51,16 @@ ChapterScenario StoryBuilder::MakeChapterScenario(std::string_view json) const {
     return scenario;
 }
 
-Part StoryBuilder::MakePart(const JsonNode& json) const {
+Part StoryBuilder::MakePart(const JsonNode& json, const std::string& where) const {
     if (!json.IsArray())
         throw InvalidCastError("A part must be an array of tasks");
     Part part;
-    for (const JsonNode& element : json.Elements())
+    for (const JsonNode& element : json.Elements()) {
+        // Counted from 1, as an author counts them.
+        _taskBuilder->SetPlace(Format("{0}, task {1}", where, part.Tasks.size() + 1));
         if (auto task = _taskBuilder->MakeTask(element, nullptr))
             part.Tasks.push_back(std::move(task));
+    }
     return part;
 }
 

@@ -15,15 +15,16 @@ class StoryBuilder {
 public:
     explicit StoryBuilder(std::shared_ptr<ITaskBuilder> taskBuilder) : _taskBuilder(std::move(taskBuilder)) {}
 
-    /// These two read the running book's bundle.
-    ChapterScenario CreateScenario(const std::string& path) const;
+    /// These two read the running book's bundle. `chapterId` names the chapter in what is logged of its tasks.
+    ChapterScenario CreateScenario(const std::string& path, const std::string& chapterId = "") const;
     ChapterConfig CreateConfiguration(const InfoChapter& infoChapter) const;
 
     ChapterScenario CreateScenario(const TextAsset& file) const;
-    ChapterScenario MakeChapterScenario(std::string_view json) const;
+    /// `where` is the book and chapter that the scenario belongs to, for what is logged of its tasks.
+    ChapterScenario MakeChapterScenario(std::string_view json, const std::string& where = "") const;
 
 private:
-    Part MakePart(const JsonNode& json) const;
+    Part MakePart(const JsonNode& json, const std::string& where) const;
 
     std::shared_ptr<ITaskBuilder> _taskBuilder;
 };

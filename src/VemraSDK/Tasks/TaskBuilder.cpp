@@ -154,8 +154,17 @@ std::shared_ptr<ITask> TaskBuilder::MakeTask(const JsonNode& json, const TaskBas
         return task;
     } catch (const std::exception& error) {
         VemraLogger::LogError(json.ToFormattedString(), error);
+        // The reader would never learn of the lost task, so its author is told in every run.
+        Log::Warning(Format("{0} is skipped: {1}", _place, error.what()));
         return std::make_shared<EmptyTask>();
     }
+}
+
+std::optional<std::string> TaskBuilder::Localize(const std::string& key) const {
+    auto text = _texts(key);
+    if (!text && !key.empty())
+        Log::Warning(Format("{0} needs the text \"{1}\", which the book's table lacks", _place, key));
+    return text;
 }
 
 } // namespace Fablekit

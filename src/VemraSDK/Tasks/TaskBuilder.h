@@ -17,11 +17,14 @@ public:
 
     /// A task object that cannot be built is logged, and an empty task takes its place.
     std::shared_ptr<ITask> MakeTask(const JsonNode& json, const TaskBase* parenTask) override;
+    void SetPlace(std::string place) override { _place = std::move(place); }
 
-    std::optional<std::string> Localize(const std::string& key) const { return _texts(key); }
+    /// A key that the table lacks is logged with the place of the task that needs it.
+    std::optional<std::string> Localize(const std::string& key) const;
 
 private:
     TextLookup _texts;
+    std::string _place = "a task";
 };
 
 } // namespace Fablekit

@@ -101,6 +101,27 @@ TEST_F(TaskLoop, BadContentIsReportedAndPassedOver) {
                 ElementsAre(failed, failed, failed, unended, unended, "Попытка перехода в несуществующий part"));
 }
 
+// What another packer let through reaches the runtime's log in every run, with the place that holds it.
+TEST_F(TaskLoop, BadContentIsLoggedWithItsPlace) {
+    Publish({{"p_1_1",
+              {Line(LostText), Choice("Ask", {{"Answer", Task("dance")}}), Line("One"),
+               Task("set_bg", {{"image", "moor"}}), Task("play_sound", {{"sound", "rain"}}),
+               Task("other_hero_dialog", {{"hero_id", "ghost"}, {"emotion", "happy"}, {"text", "Boo"}})}},
+             {"p_1_2", {Goto("p_1_1")}}});
+    LaunchToStory();
+    const std::string part = "book lighthouse, chapter lighthouse_ch1, part p_1_1";
+    EXPECT_TRUE(Logged(part + ", task 1 needs the text \"lost_text\", which the book's table lacks"));
+    EXPECT_TRUE(Logged(part + ", task 2 is skipped: \"dance\" is not a valid \"task\""));
+    reader.Tap("option_0");
+    AwaitText("One");
+    TapTo("Boo");
+    EXPECT_TRUE(Logged(part + ", task 4: the background \"moor\" is not among the book's"));
+    EXPECT_TRUE(Logged(part + ", task 5: the sound \"rain\" is not among the book's"));
+    EXPECT_TRUE(Logged(part + ", task 6: the actor ghost speaks without a portrait"));
+    TapScene();
+    EXPECT_TRUE(Logged("Ошибка вызова таска: " + part + " ends without a jump; the next part follows"));
+}
+
 TEST_F(TaskLoop, TasksThatShowNothingLeaveTheTapUnlocked) {
     const JsonNode shake = Task("play_animation", {{"animation", "shake"}});
     Play({Line("One"), shake, Task("stop_sounds"), Line("Two"), shake, Task("show_item", {{"image", "none"}}),

@@ -371,11 +371,13 @@ std::string DialogSystem::IntroduceActor(const std::string& actorId) {
             OtherHeroDialogBehaviour->InitPreset(preset, actorId);
         } else {
             VemraLogger::LogError(Format("The preset of the actor {0} does not load; the last one stays", actorId));
+            book->LogContentSlip(Format("the preset of the actor {0} does not load, and the last one stays", actorId));
             // The element speaks for her now, so that the actor before her is named again when she comes back.
             OtherHeroDialogBehaviour->ActorId = actorId;
         }
     } catch (const std::exception& error) {
         VemraLogger::LogError(Format("The actor {0} speaks without a portrait", actorId), error);
+        book->LogContentSlip(Format("the actor {0} speaks without a portrait: {1}", actorId, error.what()));
         OtherHeroDialogBehaviour->ResetToDefault();
         OtherHeroDialogBehaviour->ActorId = actorId;
     }
