@@ -10,7 +10,11 @@ namespace {
 
 constexpr const char* Usage = "usage: fablekit-pack SOURCE_DIR OUT_DIR";
 constexpr const char* Description =
-    "Packs a library of books into the bundles that a content server offers. See docs/content.md.";
+    "Packs a whole source folder, a library of books laid out as docs/content.md says, into the bundles that a\n"
+    "content server offers, such as fablekit-server --content OUT_DIR.\n\n"
+    "Stops at the first slip that the app would drop, skip or misread, naming its file and the part and task that\n"
+    "hold it, and leaves the earlier output as it was. Warns of a face that a character lacks, which the app shows\n"
+    "as neutral, and writes the library all the same.";
 
 bool IsFolderName(std::string_view argument) { return !argument.empty() && !argument.starts_with('-'); }
 

@@ -174,7 +174,7 @@ Sprite BookManager::ChangeBgImage(const std::string& id) {
         return ObjectLoader::LoadResource<Sprite>(path);
     VemraLogger::LogWarning("ChangeBgImage pathToAsset is null or empty");
     if (!id.empty())
-        LogContentSlip(Format("the background \"{0}\" is not among the book's, and the scene keeps the last", id));
+        LogContentSlip(Format("the background \"{0}\" is not among the book's, and the scene shows none", id));
     return {};
 }
 
@@ -192,7 +192,7 @@ void BookManager::PlaySound(const std::string& id) {
         return;
     SetSoundId(id);
     if (!StoryConfiguration.Sounds.Contains(id))
-        LogContentSlip(Format("the sound \"{0}\" is not among the book's, and none plays", id));
+        LogContentSlip(Format("the sound \"{0}\" is not among the book's, and the music does not change", id));
     DialogSystem::Instance()->PlayBackgroundClip(LibraryManager::Instance()->CurrentBookId,
                                                  StoryConfiguration.Sounds.ValueOr(id));
 }
