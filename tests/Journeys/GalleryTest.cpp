@@ -150,7 +150,6 @@ TEST_F(Gallery, ANewLoginDuringAPurchaseInTheStoryOffersThePhotoAgain) {
     server.ReplaceStatus("buy/photo", 2);
     Tap("photo_buy");
     Tap("message_button");
-    reader.AwaitStory();
     ReadUntilControl("photo_buy");
     Tap("photo_buy");
     ExpectCrystals(before - PhotoPrice);

@@ -92,6 +92,8 @@ public:
     /// book is sent afterwards, and every caller is answered. When one fails, the book's stored save outlives new
     /// logins and profile reads until the server accepts a save of the book, unless the server's copy is newer.
     void SaveBookProgress(std::string id, StorySaveDataEntity& save, Action onSuccess, Action onFailure);
+    /// Stores the reading that the server has not heard of yet; like a failed save, it outlives new logins and
+    /// profile reads until the server accepts a save of the book, unless the server's copy is newer.
     void LocalSaveBookProgress(const std::string& id, const StorySaveDataEntity& save);
     void MakeChose(const std::string& bookId, const std::string& optionId);
     void RemoveOptionsForChapter(const std::string& bookId, const std::string& chapterId);
@@ -203,7 +205,8 @@ private:
     bool _miniBooksAreLoaded = false;
     BookSaveQueue _saveQueue{std::bind_front(&PlayerManager::SaveWasAccepted, this),
                              std::bind_front(&PlayerManager::SaveWasRefused, this)};
-    /// Books whose last server save failed. A new login or profile read keeps their stored saves.
+    /// Books whose stored save holds reading that the server has not accepted: saved on the device only, or a server
+    /// save failed. A new login or profile read keeps their stored saves.
     std::set<std::string> _unsentBooks;
 };
 

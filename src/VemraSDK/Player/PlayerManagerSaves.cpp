@@ -44,6 +44,7 @@ void PlayerManager::MakeDefaultDataForBook(const std::string& id, const StorySav
 
 void PlayerManager::LocalSaveBookProgress(const std::string& id, const StorySaveDataEntity& save) {
     StoreCopy(id, save);
+    _unsentBooks.insert(id);
     StoredSaveChanged(id);
 }
 
@@ -92,9 +93,11 @@ void PlayerManager::StoredSaveChanged(const std::string& bookId) {
 }
 
 void PlayerManager::SaveWasAccepted(const std::string& bookId, const StorySaveDataEntity* save) {
-    _unsentBooks.erase(bookId);
-    if (save)
+    // An outdated save leaves reading on the device that the server has not had.
+    if (save) {
+        _unsentBooks.erase(bookId);
         StoreCopy(bookId, *save);
+    }
     SendBookAnalytics(bookId);
     WriteLocalSave();
 }

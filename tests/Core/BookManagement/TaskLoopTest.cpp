@@ -61,6 +61,76 @@ TEST_F(TaskLoop, ALostSaveCostsTheReaderNoLineAndNoName) {
     EXPECT_EQ(ServerSave()["hero_name"].Value(), "Al");
 }
 
+struct RetryCase {
+    const char* Name;
+    /// Before the launch, and before the purchase.
+    std::function<void(TestServer&)> Prepare;
+    std::function<void(TestServer&, Driver&)> Fault;
+
+    friend void PrintTo(const RetryCase& test, std::ostream* out) { *out << test.Name; }
+};
+
+class ARetryBeforeTheFirstSaveAfterTheName : public StoryTest, public testing::WithParamInterface<RetryCase> {};
+
+// The purchase's message signs in again while the server holds the save from before the name, or none.
+TEST_P(ARetryBeforeTheFirstSaveAfterTheName, CostsTheReaderNoLineAndNoName) {
+    Publish({{"p_1_1",
+              {SetBackground(), Line("One"), Task("input_your_hero_name", {{"text", "Name?"}}), Line("Hi PLAYER_NAME"),
+               Task("customize", {{"type", "outfit"}, {"id", "ferry_chest"}, {"default_id", "outfit_peacoat"}}),
+               HeroLine("Dressed PLAYER_NAME"), SetBackground(), Line("Two PLAYER_NAME")}}});
+    GetParam().Prepare(server);
+    LaunchToStory();
+    reader.HeroName = "Al";
+    ReadUntilControl("wardrobe_confirm");
+    const int saves = server.Count("save-book-progress");
+
+    GetParam().Fault(server, driver);
+    reader.Tap("wardrobe_confirm");
+    reader.HeroName = "Asked again";
+    reader.Tap("message_button");
+    AwaitText("Hi \u2068Al\u2069");
+    TapScene();
+    reader.Tap("wardrobe_confirm");
+    AwaitText("Dressed \u2068Al\u2069");
+    TapTo("Two \u2068Al\u2069");
+    driver.Wait(1);
+    EXPECT_EQ(server.Count("save-book-progress"), saves + 1);
+    EXPECT_EQ(ServerSave()["last_step_id"].AsInt(), 8);
+    EXPECT_EQ(ServerSave()["hero_name"].Value(), "Al");
+    EXPECT_EQ(ServerSave()["last_hero_cloth_id"].Value(), "outfit_peacoat");
+}
+
+const auto NothingFirst = [](TestServer&) {};
+
+INSTANTIATE_TEST_SUITE_P(
+    OfAPurchase, ARetryBeforeTheFirstSaveAfterTheName,
+    testing::Values(RetryCase{"Dropped", NothingFirst, [](TestServer& server, Driver&) { server.Drop("buy/outfit"); }},
+                    RetryCase{"UnderMaintenance", NothingFirst,
+                              [](TestServer& server, Driver&) { server.ReplaceStatus("buy/outfit", 2); }},
+                    // The save from before the name is accepted after the reader has read on.
+                    RetryCase{"AfterASlowSave", [](TestServer& server) { server.Hold("save-book-progress"); },
+                              [](TestServer& server, Driver& driver) {
+                                  server.Release("save-book-progress");
+                                  driver.Wait(1);
+                                  server.Drop("buy/outfit");
+                              }}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// Its button forgets the login and the profile, and so the reading that the server has not had.
+TEST_F(TaskLoop, TheMessageOfAnAccountUsedElsewhereStillStartsFromTheServersSave) {
+    Publish({{"p_1_1",
+              {SetBackground(), Line("One"), Task("input_your_hero_name", {{"text", "Name?"}}), Line("Hi PLAYER_NAME"),
+               Task("customize", {{"type", "outfit"}, {"id", "ferry_chest"}, {"default_id", "outfit_peacoat"}})}}});
+    LaunchToStory();
+    reader.HeroName = "Al";
+    ReadUntilControl("wardrobe_confirm");
+    server.ReplaceStatus("buy/outfit", 4);
+    reader.Tap("wardrobe_confirm");
+    reader.Tap("message_button");
+    AwaitText("One");
+    EXPECT_EQ(BookManager::Instance()->SavedDataForBook()->HeroName, "");
+}
+
 TEST_F(TaskLoop, TenThousandTasksInARowRunInOrder) {
     Tasks tasks{Line("One")};
     for (int sound = 0; sound < 10'000; ++sound)
