@@ -169,7 +169,7 @@ TEST_F(PackTest, ABadSourceIsNamedAndTheEarlierOutputStays) {
          "one.json: part \"tale_1_1\", task 1: \"moor\" is not"},
         {"books/tale/one.json", Scenario(R"({"task": "hero_dialog", "emotion": "none", "text": "bye"})"),
          "localization_en.json: the text \"bye\" is missing, which one.json needs in part \"tale_1_1\", task 1"},
-        {"books/tale/one.json", Scenario(R"({"task": "hero_dialog_chose", "emotion": "none", "chose": [
+        {"books/tale/one.json", Scenario(R"({"task": "hero_dialog_chose", "emotion": "none", "text": "hello", "chose": [
              {"chose_id": "tale_ch1_yes", "execute": {"task": "goto_part", "goto": "tale_1_2"}}]})"),
          "one.json: part \"tale_1_1\", task 1, answer \"tale_ch1_yes\": there is no part \"tale_1_2\""},
         // What the app would skip in silence.
@@ -181,11 +181,16 @@ TEST_F(PackTest, ABadSourceIsNamedAndTheEarlierOutputStays) {
          "task 1: the app knows no emotion \"\""},
         {"books/tale/one.json", Scenario(R"({"task": "customize", "type": "hat", "id": "x"})"),
          "task 1: \"hat\" is no kind of look"},
+        {"books/tale/one.json", Scenario(R"({"task": "narrator_dialog"})"), "task 1: the line has no \"text\""},
+        {"books/tale/one.json", Scenario(R"({"task": "change_bg", "image": "sea", "anim_type": "dissolve"})"),
+         "task 1: the app knows no \"anim_type\" \"dissolve\""},
+        {"books/tale/one.json", Scenario(R"({"task": "change_bg", "image": "sea", "color": "#12"})"),
+         "task 1: \"#12\" is no colour"},
         {"books/tale/one.json", Scenario(R"({"task": "options_check", "default_task": {"task": "empty_task"},
              "brunches": [{"required": [], "execute": {"task": "goto"}}]})"),
          "task 1, branch 1: the app knows no task \"goto\""},
         // Ids that the app would misread.
-        {"books/tale/one.json", Scenario(R"({"task": "hero_dialog_chose", "emotion": "none", "chose": [
+        {"books/tale/one.json", Scenario(R"({"task": "hero_dialog_chose", "emotion": "none", "text": "hello", "chose": [
              {"chose_id": "hello", "execute": {"task": "complete_chapter"}}]})"),
          "task 1: the answer \"hello\" lacks \"_ch1_\""},
         {"books/tale/one.json", R"({"tale_one": [{"task": "complete_chapter"}]})",
@@ -194,7 +199,8 @@ TEST_F(PackTest, ABadSourceIsNamedAndTheEarlierOutputStays) {
         // Parts that run into the next.
         {"books/tale/one.json", R"({"tale_1_1": [{"task": "narrator_dialog", "text": "hello"}]})",
          "one.json: part \"tale_1_1\": it ends without a jump"},
-        {"books/tale/one.json", R"({"tale_1_1": [{"task": "hero_dialog_chose", "emotion": "none", "chose": [
+        {"books/tale/one.json",
+         R"({"tale_1_1": [{"task": "hero_dialog_chose", "emotion": "none", "text": "hello", "chose": [
              {"chose_id": "tale_ch1_yes", "execute": {"task": "play_animation", "animation": "shake"}}]}]})",
          "part \"tale_1_1\": it ends without a jump"},
         {"books/tale/one.json", R"({"tale_1_1": [{"task": "complete_chapter"}], "tale_1_2": []})",
@@ -236,7 +242,7 @@ TEST_F(PackTest, WarnsOfAFaceThatACharacterLacks) {
     const Case cases[] = {
         {R"({"task": "other_hero_dialog", "hero_id": "ann", "emotion": "happy", "text": "hello"})",
          "one.json: part \"tale_1_1\", task 1: the actor \"ann\" has no face \"happy\""},
-        {R"({"task": "hero_dialog_chose", "emotion": "sad", "chose": [
+        {R"({"task": "hero_dialog_chose", "emotion": "sad", "text": "hello", "chose": [
              {"chose_id": "tale_ch1_yes", "execute": {"task": "complete_chapter"}}]})",
          "one.json: part \"tale_1_1\", task 1: the hero \"hero_bo\" has no face \"sad\""},
     };

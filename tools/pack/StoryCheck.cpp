@@ -1,8 +1,10 @@
 #include "StoryCheck.h"
 
+#include "Core/Base/BgAnimType.h"
 #include "Core/Base/CustomizeType.h"
 #include "Core/Configuration/Entities/PartId.h"
 #include "Core/Tasks/TaskType.h"
+#include "Platform/Base/Math.h"
 #include "VemraSDK/Character/EmotionType.h"
 
 #include <set>
@@ -28,6 +30,9 @@ constexpr Reference References[] = {
 
 /// The kinds whose line shows a face, which the app reads before it builds the line.
 constexpr TaskType Faces[] = {TaskType::hero_dialog, TaskType::other_hero_dialog, TaskType::hero_dialog_chose};
+/// The kinds that the app skips when they have no text to show.
+constexpr TaskType Lines[] = {TaskType::hero_dialog, TaskType::narrator_dialog, TaskType::other_hero_dialog,
+                              TaskType::hero_dialog_chose};
 
 /// The reader would keep the last of two parts of one id in silence, and a jump could not tell them apart.
 Json ReadScenario(const Path& file) {
@@ -143,6 +148,10 @@ private:
             CheckFace(task, *kind, where);
         if (*kind == TaskType::customize && !ParseEnum<CustomizeType>(TextOf(task, "type")))
             Fail(where, "\"" + TextOf(task, "type") + "\" is no kind of look, and the app would skip the task");
+        if (std::ranges::count(Lines, *kind) && TextOf(task, "text").empty())
+            Fail(where, "the line has no \"text\", and the app would skip it");
+        if (*kind == TaskType::change_bg)
+            CheckTransition(task, where);
 
         for (const Reference& reference : References)
             if (*kind == reference.task)
@@ -171,6 +180,13 @@ private:
         for (const char* nested : {"branch_true", "branch_false", "default_task", "execute"})
             if (task.contains(nested))
                 CheckTask(task.at(nested), where + ", \"" + nested + "\"");
+    }
+
+    void CheckTransition(const Json& task, const std::string& where) const {
+        if (const std::string type = TextOf(task, "anim_type"); !type.empty() && !ParseEnum<BgAnimType>(type))
+            Fail(where, "the app knows no \"anim_type\" \"" + type + "\", and would fade through the colour instead");
+        if (const std::string color = TextOf(task, "color"); !color.empty() && !Color::ParseHtml(color))
+            Fail(where, "\"" + color + "\" is no colour, and the app would fade through black");
     }
 
     void CheckFace(const Json& task, TaskType kind, const std::string& where) const {

@@ -117,6 +117,8 @@ public:
     std::optional<std::string> GetLocaledText(const std::string& key) const;
     /// Logs what the running task lacks in the content, with its place, so that its author sees it in any run.
     void LogContentSlip(const std::string& problem) const;
+    /// "book B, chapter C, part P, task N", of the task that runs; tasks are counted from 1.
+    std::string Place() const;
     /// Remembers the background in the save and gives its picture.
     Sprite ChangeBgImage(const std::string& id);
     std::string SoundId() const;

@@ -178,12 +178,14 @@ Sprite BookManager::ChangeBgImage(const std::string& id) {
     return {};
 }
 
-void BookManager::LogContentSlip(const std::string& problem) const {
+void BookManager::LogContentSlip(const std::string& problem) const { Log::Warning(Place() + ": " + problem); }
+
+std::string BookManager::Place() const {
+    const std::string& book = LibraryManager::Instance()->CurrentBookId;
     const StorySaveDataEntity* save = _savedDataForBook.get();
-    Log::Warning(save ? Format("book {0}, chapter {1}, part {2}, task {3}: {4}",
-                               LibraryManager::Instance()->CurrentBookId, save->LastChapterId, save->LastPartId,
-                               save->LastStepId, problem)
-                      : Format("book {0}: {1}", LibraryManager::Instance()->CurrentBookId, problem));
+    return save ? Format("book {0}, chapter {1}, part {2}, task {3}", book, save->LastChapterId, save->LastPartId,
+                         save->LastStepId)
+                : "book " + book;
 }
 
 void BookManager::PlaySound(const std::string& id) {

@@ -134,7 +134,7 @@ bool BookManager::TryTaskStep(const Action& step) {
         step();
         return true;
     } catch (const std::exception& error) {
-        Log::Error(error.what());
+        Log::Error(Format("{0}: {1}", Place(), error.what()));
     }
     if (!_isReading)
         return false;

@@ -1,5 +1,6 @@
 #include "VemraSDK/Background/BackgroundUIBehaviour.h"
 
+#include "Core/BookManagement/BookManager.h"
 #include "Core/Tools/VemraLogger.h"
 #include "Platform/Runtime/Binder.h"
 
@@ -56,9 +57,9 @@ void BackgroundUIBehaviour::PlayFadeAnimation(const std::string& animation, Colo
 
 void BackgroundUIBehaviour::PlayAnimation(const std::string& animation) {
     if (_animator.HasState(animation))
-        _animator.PlayFromStart(animation);
-    else
-        VemraLogger::LogWarning("The background has no animation " + animation);
+        return _animator.PlayFromStart(animation);
+    VemraLogger::LogWarning("The background has no animation " + animation);
+    BookManager::Instance()->LogContentSlip("the background has no animation \"" + animation + "\", and plays none");
 }
 
 } // namespace Fablekit

@@ -176,6 +176,7 @@ TEST_F(TaskLoop, BadContentIsLoggedWithItsPlace) {
     Publish({{"p_1_1",
               {Line(LostText), Choice("Ask", {{"Answer", Task("dance")}}), Line("One"),
                Task("set_bg", {{"image", "moor"}}), Task("play_sound", {{"sound", "rain"}}),
+               Task("play_animation", {{"animation", "spin"}}), Task("narrator_dialog"),
                Task("other_hero_dialog", {{"hero_id", "ghost"}, {"emotion", "happy"}, {"text", "Boo"}})}},
              {"p_1_2", {Goto("p_1_1")}}});
     LaunchToStory();
@@ -187,7 +188,9 @@ TEST_F(TaskLoop, BadContentIsLoggedWithItsPlace) {
     TapTo("Boo");
     EXPECT_TRUE(Logged(part + ", task 4: the background \"moor\" is not among the book's"));
     EXPECT_TRUE(Logged(part + ", task 5: the sound \"rain\" is not among the book's"));
-    EXPECT_TRUE(Logged(part + ", task 6: the actor ghost speaks without a portrait"));
+    EXPECT_TRUE(Logged(part + ", task 6: the background has no animation \"spin\""));
+    EXPECT_TRUE(Logged(part + ", task 7: The line has no text"));
+    EXPECT_TRUE(Logged(part + ", task 8: the actor ghost speaks without a portrait"));
     TapScene();
     EXPECT_TRUE(Logged("Ошибка вызова таска: " + part + " ends without a jump; the next part follows"));
 }
