@@ -210,6 +210,8 @@ TEST_F(PackTest, ABadSourceIsNamedAndTheEarlierOutputStays) {
          "config.json: the language \"en\": \"library_first_shelf\" names the book \"tail\""},
         {"stories_list.json", R"({"tale": {"ministories": ["ann_story"]}})",
          "stories_list.json: the book \"tale\": \"ministories\" names the book \"ann_story\""},
+        {"stories_list.json", R"({"tale": {"is_mini_story": true, "chapters": {"tale_one": {}}}})",
+         "stories_list.json: the mini-story \"tale\" has no chapter \"tale_ch1\""},
         {"stories_list.json", R"({"tale": {"chapters": {"tale_ch1": {"scenario": "one", "config": "start",
              "book_config": "book", "default_bg_image": "moor"}}}})",
          "stories_list.json: the chapter \"tale_ch1\": its \"default_bg_image\" \"moor\" is not among"},

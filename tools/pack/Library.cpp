@@ -85,12 +85,21 @@ private:
                 for (const Json& id : Optional(language.value(), list))
                     check(id, where + list + "\"", _source / "config.json");
         }
+        // A girl's window, her rewards and the store open a mini-story at the chapter named after it.
+        const auto checkStory = [&](const std::string& id, const std::string& where) {
+            check(id, where, _catalogueFile);
+            if (!Optional(catalogue.at(id), "chapters").contains(id + "_ch1"))
+                throw FileError(_catalogueFile, "the mini-story \"" + id + "\" has no chapter \"" + id +
+                                                    "_ch1\", at which the app opens it");
+        };
         for (const auto& book : catalogue.items()) {
+            if (Optional(book.value(), "is_mini_story") == true)
+                checkStory(book.key(), "the book \"" + book.key() + "\"");
             for (const Json& id : Optional(book.value(), "ministories"))
-                check(id, "the book \"" + book.key() + "\": \"ministories\"", _catalogueFile);
+                checkStory(id, "the book \"" + book.key() + "\": \"ministories\"");
             for (const auto& girl : Optional(book.value(), "girls").items())
                 if (const Json& story = Optional(girl.value(), "ministory_id"); !story.is_null())
-                    check(story, "the girl \"" + girl.key() + "\"", _catalogueFile);
+                    checkStory(story, "the girl \"" + girl.key() + "\"");
         }
     }
 

@@ -71,7 +71,8 @@ bool Closes(const Json& task) {
         return all(Optional(task, "chose"), "execute");
     case TaskType::options_check:
         return Closes(Optional(task, "default_task")) &&
-               std::ranges::all_of(Optional(task, "brunches"), [](auto& b) { return Closes(b.at("execute")); });
+               std::ranges::all_of(Optional(task, "brunches"),
+                                   [](const Json& branch) { return Closes(branch.at("execute")); });
     case TaskType::auto_check_premium:
         return Closes(Optional(task, "branch_true")) && Closes(Optional(task, "branch_false"));
     default:
