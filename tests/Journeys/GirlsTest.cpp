@@ -167,6 +167,29 @@ TEST_F(Girls, HerPriceFollowsAProfileReadThatLandsWhileARaiseIsRefused) {
     EXPECT_EQ(price.GetText(), "110") << "the price of her third level";
 }
 
+TEST_F(Girls, ARaiseWhoseReplyIsCutShowsTheLevelAndPriceThatTheServerHolds) {
+    LaunchHavingMet("iris", 300, 1);
+    OpenFromDatingPage("iris");
+    Text price;
+    Binder(GUIController::Instance()->GirlWindow()->Object()).Field("upgradeCost", price);
+    ASSERT_EQ(price.GetText(), "80");
+    ASSERT_FALSE(ShowsPictureOf("photo_iris_1"));
+    server.Spoil("girl-relationship-upgrade", "");
+    Raise("girl_upgrade");
+    driver.Wait(1);
+    ASSERT_EQ(server.Player()["girl_levels"]["iris"].AsInt(), 2);
+    EXPECT_EQ(Level("iris"), 2);
+    EXPECT_TRUE(ShowsPictureOf("photo_iris_1")) << "the reward of the level that the server gave";
+    EXPECT_EQ(price.GetText(), "110");
+    ExpectMoney(220);
+    EXPECT_EQ(driver.Find("currency_money")->Text, "220");
+
+    Raise("girl_upgrade");
+    EXPECT_EQ(Level("iris"), 3);
+    ExpectMoney(110);
+    EXPECT_EQ(server.Count("girl-relationship-upgrade"), 2);
+}
+
 TEST_F(Girls, LockedRewardsTappedInTheSecretOrderSetOffTheEffect) {
     JsonArray levels;
     const std::map<int, const char*> photos{{0, "photo_maren_1"}, {3, "photo_maren_2"}, {7, "photo_edda"}};

@@ -76,6 +76,13 @@ void TestServer::Edit(const std::string& path, std::function<void(JsonNode)> edi
     });
 }
 
+void TestServer::Spoil(const std::string& path, const std::string& body, int times) {
+    AddRule(path, times, [this, body](const Request& request) {
+        _game.Answer(request);
+        return Reply{200, body, "application/octet-stream"};
+    });
+}
+
 void TestServer::Drop(const std::string& path, When when, int times) {
     AddRule(path, times, [this, when](const Request& request) {
         Reply reply = when == When::AfterActing ? _game.Answer(request) : Reply{.Body = "lost"};

@@ -50,6 +50,9 @@ public:
     void ReplaceResult(const std::string& path, int result, int times = 1);
     /// The server acts, and `edit` changes the reply's "result_entity". It runs on a thread of the server.
     void Edit(const std::string& path, std::function<void(JsonNode)> edit, int times = 1);
+    /// The server acts, and the app gets this body with HTTP 200 in place of its reply: one cut short, an empty one, or
+    /// one of a status that the app does not know.
+    void Spoil(const std::string& path, const std::string& body, int times = 1);
     /// The connection breaks in mid-reply, which the HTTP client does not retry.
     void Drop(const std::string& path, When when = When::BeforeActing, int times = 1);
     /// Keeps every such reply back until `Release`. Game time runs on meanwhile.

@@ -74,6 +74,9 @@ public:
     bool UpdateJackpotCurrency(const JsonNode& json);
     /// Replaces the balances by the server's.
     void CheckCurrency(Action onSuccess = {}, Action onFailure = {});
+    /// Reads the server's profile, for a request whose reply left unsaid what the server did or that the server
+    /// refused for want of money, and then calls `then` whatever came of the read. The bar hears of the balances.
+    void ReadProfileAgain(Action then);
 
     // Books and reading progress
 
@@ -105,8 +108,8 @@ public:
     void ResetLastChapter(std::string bookId, Action onSuccess, Action onFailure, Action onClearBook);
     void ResetBook(std::string id, Action onSuccess, Action onFailure);
 
-    // Purchases with crystals. The caller deducts the price, on `Success` only. When the server answers that the item
-    // is owned already, the balances are read again.
+    // Purchases with crystals. The caller deducts the price, on `Success` only. An item that the profile read after a
+    // lost reply lists as owned is answered `Already`.
 
     void UnlockOption(const std::string& id, UnlockAction rewardHandler);
     void UnlockHair(const std::string& id, UnlockAction rewardHandler);

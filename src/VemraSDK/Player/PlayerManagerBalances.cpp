@@ -77,6 +77,16 @@ void PlayerManager::CheckCurrency(Action onSuccess, Action onFailure) {
     });
 }
 
+void PlayerManager::ReadProfileAgain(Action then) {
+    ProfileRequests::Instance()->UserGetInfo([this, then](ClientResult result, const JsonNode& player) {
+        if (result == ClientResult::Success) {
+            Initialize(player);
+            onPlayerCurrencySilentUpdate();
+        }
+        Invoke(then);
+    });
+}
+
 bool PlayerManager::UpdateJackpotCurrency(const JsonNode& json) {
     return ReadBalances(PlayerParser::ParsePlayerCurrencyData, json);
 }

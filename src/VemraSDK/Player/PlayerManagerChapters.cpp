@@ -44,7 +44,11 @@ void MoveToChapterStart(StorySaveDataEntity& save, std::string chapterId, std::s
 
 void PlayerManager::UnlockChapter(std::string bookId, std::string chapterId, UnlockAction action) {
     RequestOverlay::ShowWithSpinner();
+    const bool wasAvailable = ChapterIsAvailable(chapterId);
     const auto onReply = [=, this](ClientResult result, const JsonNode&) {
+        // The server's profile, read after a reply that was lost, holds it.
+        if (result == ClientResult::Failed && !wasAvailable && ChapterIsAvailable(chapterId))
+            result = ClientResult::Error_AlreadyOwned;
         UnlockChapterAction(bookId, chapterId, result, action);
     };
     if (Library().IsBookMiniStory(bookId))

@@ -102,12 +102,13 @@ void PlayerManager::Buy(const ItemKind& kind, const std::string& id, int cost, U
         return Invoke(rewardHandler, UnlockStatus::Failure);
 
     RequestOverlay::ShowInvisible();
+    const bool wasOwned = (Player()->*kind.Owned).Contains(id);
     const auto onReply = [=, this](ClientResult result, const JsonNode&) {
-        const UnlockStatus status = RecordPurchase(kind, id, cost, result);
+        UnlockStatus status = RecordPurchase(kind, id, cost, result);
+        // The server's profile, read after a reply that was lost, holds it.
+        if (status == UnlockStatus::Failure && !wasOwned && (Player()->*kind.Owned).Contains(id))
+            status = UnlockStatus::Already;
         RequestOverlay::Hide();
-        // It was paid for earlier, perhaps by a request whose reply was lost: only the server knows the balance.
-        if (status == UnlockStatus::Already)
-            CheckCurrency();
         Invoke(rewardHandler, status);
         if (status == UnlockStatus::Success && kind.WasBought)
             (this->*kind.WasBought)();

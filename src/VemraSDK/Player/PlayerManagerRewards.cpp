@@ -9,8 +9,10 @@ void PlayerManager::RewardPlayer(const std::string& id, UnlockAction rewardHandl
     if (Player()->Rewards.Contains(id))
         return Invoke(rewardHandler, UnlockStatus::Already);
     const auto onReply = [=, this](ClientResult result, const JsonNode&) {
+        // The server's profile, read after a reply that was lost, may hold it.
         if (result != ClientResult::Success)
-            return Invoke(rewardHandler, UnlockStatus::Failure);
+            return Invoke(rewardHandler,
+                          Player()->Rewards.Contains(id) ? UnlockStatus::Already : UnlockStatus::Failure);
         Player()->Rewards.push_back(id);
         Invoke(rewardHandler, UnlockStatus::Success);
     };

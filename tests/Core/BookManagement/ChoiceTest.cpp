@@ -48,14 +48,11 @@ TEST_F(Choices, AnAnswerChargedForWhoseReplyWasLostTakesTheServersBalance) {
     PlayPaidChoice(25);
     server.Edit("buy/option", [](JsonNode result) { result.Set("result", 99); });
     reader.Tap("option_0");
-    TapScene();
-    ASSERT_EQ(server.Player()["crystals"].AsInt(), 5);
-    ASSERT_EQ(Crystals(), 25);
-
-    reader.Tap("option_0");
     AwaitText("Bought");
     driver.Wait(1);
+    EXPECT_EQ(server.Player()["crystals"].AsInt(), 5);
     EXPECT_EQ(Crystals(), 5);
+    EXPECT_EQ(server.Count("buy/option"), 1);
 }
 
 TEST_F(Choices, ShortOfCrystalsNothingIsSentAndTheChoiceStays) {

@@ -237,6 +237,25 @@ TEST_F(TaskLoop, ARewardIsPaidOnceAndARefusedOneGoesOn) {
     EXPECT_EQ(crystals, before + 7);
 }
 
+TEST_F(TaskLoop, ARewardWhoseReplyIsCutLeavesTheServersCrystalsForTheNextAnswer) {
+    server.ChangeSettings(R"({"start": {"crystals": 5}})");
+    Play({Line("One"), Task("reward_player", {{"reward_id", "gift"}}), Line("Two"),
+          Choice("Ask", {{"Pay", Line("Bought")}, {"Walk", Line("Walked")}})},
+         R"({"rewards": {"gift": 15}, "options": {"Pay": 7}})");
+    server.Spoil("reward-user", R"({"status": 1, "result_ent)");
+    TapTo("Two");
+    driver.Wait(2);
+    ASSERT_EQ(server.Player()["crystals"].AsInt(), 20);
+    EXPECT_EQ(PlayerManager::Instance()->Player()->Crystals, 20);
+
+    TapTo("Ask");
+    reader.Tap("option_0");
+    AwaitText("Bought");
+    EXPECT_EQ(server.Player()["crystals"].AsInt(), 13);
+    EXPECT_EQ(PlayerManager::Instance()->Player()->Crystals, 13);
+    EXPECT_EQ(server.Count("reward-user"), 1);
+}
+
 TEST_F(TaskLoop, ForcedLooksGiveWayToTheOneWornBefore) {
     const auto force = [](const char* id) { return Task("force_change_outfit", {{"id", id}}); };
     const JsonNode check =

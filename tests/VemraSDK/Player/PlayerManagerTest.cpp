@@ -156,28 +156,33 @@ TEST_F(PlayerManagerTest, APurchaseWhoseReplyIsLostIsNotSentAgain) {
     EXPECT_EQ(server.Count("chapter-for-keys"), 1);
 }
 
-TEST_F(PlayerManagerTest, ARefusedPurchaseLeavesTheProfileAsItWas) {
-    Player().Money = 100000;
+TEST_F(PlayerManagerTest, ARefusedPurchaseChangesNothingButTheBalancesThatTheServerHolds) {
     server.ChangePlayer(R"({"crystals": 0, "keys": 0, "money": 0, "met_girls": ["iris"]})");
-    const auto iris = Keeper().GetGirlRelationshipData("iris");
+    ReadProfile();
+    const auto iris = [] { return Keeper().GetGirlRelationshipData("iris"); };
     const auto snapshot = [&] {
         const PlayerEntity& p = Player();
-        return std::tuple(p.Keys, p.Crystals, p.Money, iris->CurrentLevel, p.AvailableChapters, p.AvailablePhotos,
+        return std::tuple(p.Keys, p.Crystals, p.Money, iris()->CurrentLevel, p.AvailableChapters, p.AvailablePhotos,
                           p.DiscoveredPhotos, p.AvailableAudioMessages, p.DiscoveredAudioMessages);
     };
     const auto before = snapshot();
+    // As if the balances had been spent on another device.
+    const auto believeRich = [] { Player().Keys = 2, Player().Crystals = 100, Player().Money = 100000; };
     const BookEntity& book = *LibraryManager::Instance()->GetBook(Book);
     const std::pair<std::string, Action> purchases[] = {
         {"chapter-for-keys", [&] { Keeper().UnlockChapter(Book, "lighthouse_ch3", NoteStatus()); }},
         {"chapter-for-crystals", [&] { Keeper().UnlockChapter(MiniStory, "iris_story_ch1", NoteStatus()); }},
         {"buy/photo", [&] { Keeper().UnlockPhoto(Book, "photo_edda", NoteStatus()); }},
         {"buy/audio-message", [&] { Keeper().UnlockAudioMessage(book, "audio_iris", NoteStatus()); }},
-        {"girl-relationship-upgrade", [&] { Keeper().UpgradeGirlRelationship(iris, NoteStatus()); }}};
+        {"girl-relationship-upgrade", [&] { Keeper().UpgradeGirlRelationship(iris(), NoteStatus()); }}};
 
     for (const auto& [path, buy] : purchases) {
         SCOPED_TRACE(path);
+        believeRich();
         buy();
         EXPECT_EQ(Outcome(), "NotEnoughCurrency");
+        EXPECT_EQ(snapshot(), before);
+        believeRich();
         server.ReplaceStatus(path, 0);
         buy();
         EXPECT_EQ(Outcome(), "Failure");
@@ -185,9 +190,8 @@ TEST_F(PlayerManagerTest, ARefusedPurchaseLeavesTheProfileAsItWas) {
         EXPECT_EQ(snapshot(), before);
     }
 
-    Player().Crystals = Player().Money = 0;
     Keeper().UnlockPhoto(Book, "photo_edda", NoteStatus());
-    Keeper().UpgradeGirlRelationship(iris, NoteStatus());
+    Keeper().UpgradeGirlRelationship(iris(), NoteStatus());
     EXPECT_EQ(Outcome(), "Failure NotEnoughCurrency");
     EXPECT_EQ(server.Count("buy/photo") + server.Count("girl-relationship-upgrade"), 4);
 }

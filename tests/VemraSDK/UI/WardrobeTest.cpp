@@ -136,11 +136,8 @@ TEST_F(WardrobeTest, AnOutfitChargedForWhoseReplyWasLostTakesTheServersBalance) 
     TapScene();
     server.Edit(BuyOutfit, [](JsonNode result) { result.Set("result", 99); });
     Press(Confirm);
-    ASSERT_EQ(server.Player()["crystals"].AsInt(), 5);
-    ASSERT_EQ(Crystals(), PeacoatPrice + 5);
-
-    Press(Confirm);
     AwaitText("dressed");
+    EXPECT_EQ(server.Count(BuyOutfit), 1);
     driver.Wait(1);
     EXPECT_EQ(Worn(), "outfit_peacoat");
     EXPECT_EQ(Crystals(), 5);

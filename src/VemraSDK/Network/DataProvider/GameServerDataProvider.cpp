@@ -4,6 +4,7 @@
 #include "Platform/Outside/OutsideServices.h"
 #include "VemraSDK/Network/DataProvider/ServerErrorWindow.h"
 #include "VemraSDK/Network/DataProvider/ServerRequest.h"
+#include "VemraSDK/Player/PlayerManager.h"
 
 #include <algorithm>
 
@@ -42,17 +43,58 @@ void ResponseResultProcessing(const ServerRequest& request, const PayloadAction&
     action(ClientResult::Failed, request.AlwaysHandsBack ? payload : JsonNode());
 }
 
+/// The server may have acted on a request that went out, and the reply does not say, nor does a window's button read
+/// the profile again.
+bool LeavesActionUnsaid(GameServerStatus serverStatus) {
+    using enum GameServerStatus;
+    return serverStatus != ClientInputInvalid && serverStatus != ClientIsLocked && !HasServerErrorWindow(serverStatus);
+}
+
+/// After these only the server knows the balances: it could not be paid, or it was paid before, perhaps by a request
+/// whose reply was lost. `Failed` stands for a result that the app does not know.
+bool LeavesBalancesInDoubt(ClientResult result) {
+    using enum ClientResult;
+    return result == Failed || result == Error_NotEnoughCurrency || result == Error_NotEnoughKeys ||
+           result == Error_NotEnoughKeysForRestartChapter || result == Error_AlreadyOwned ||
+           result == Error_AlreadyRewarded;
+}
+
+/// Answers the caller once the profile keeper has read the server's profile, so that nothing is spent meanwhile
+/// against balances that the server has contradicted.
+PayloadAction AfterProfileRead(PayloadAction action) {
+    return [action = std::move(action)](ClientResult result, const JsonNode& payload) {
+        PlayerManager::Instance()->ReadProfileAgain(
+            [action, result, payload = JsonNode(payload)] { action(result, payload); });
+    };
+}
+
+/// For a reply that the server sent in full.
+PayloadAction ReadingProfileWhenInDoubt(const ServerRequest& request, const JsonNode& resultedEntity,
+                                        PayloadAction action) {
+    if (!request.ChangesProfile)
+        return action;
+    const bool isUnsaid = !resultedEntity["result"].IsNumber();
+    return [isUnsaid, action = std::move(action)](ClientResult result, const JsonNode& payload) {
+        if (isUnsaid || LeavesBalancesInDoubt(result))
+            return AfterProfileRead(action)(result, payload);
+        action(result, payload);
+    };
+}
+
 void RequestCallback(const ServerRequest& request, const PayloadAction& action, GameServerStatus serverStatus,
                      const std::string& queryContent) {
     if (serverStatus == GameServerStatus::Ok) {
         if (request.IgnoresResult)
             return action(ClientResult::Success, {});
-        return ResponseResultProcessing(request, action, JsonNode::Parse(queryContent)["result_entity"]);
+        const JsonNode resultedEntity = JsonNode::Parse(queryContent)["result_entity"];
+        return ResponseResultProcessing(request, ReadingProfileWhenInDoubt(request, resultedEntity, action),
+                                        resultedEntity);
     }
     if (request.FailsSilently)
         return;
     LogServerError(request, queryContent, serverStatus);
-    CommonServerStatusProcessing(action, serverStatus);
+    const bool isInDoubt = request.ChangesProfile && LeavesActionUnsaid(serverStatus);
+    CommonServerStatusProcessing(isInDoubt ? AfterProfileRead(action) : action, serverStatus);
 }
 
 GameServerWebClient::StatusAction MakeStatusAction(ServerRequest request, PayloadAction callSlot) {

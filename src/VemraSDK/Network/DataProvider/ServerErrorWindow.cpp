@@ -38,6 +38,10 @@ void RetryLogin(GameServerStatus serverStatus) {
 
 } // namespace
 
+bool HasServerErrorWindow(GameServerStatus serverStatus) {
+    return std::ranges::find(Windows, serverStatus, &ErrorTexts::Status) != std::end(Windows);
+}
+
 void ShowServerErrorWindow(GameServerStatus serverStatus) {
     const auto texts = std::ranges::find(Windows, serverStatus, &ErrorTexts::Status);
     if (texts == std::end(Windows))

@@ -116,6 +116,12 @@ void GirlWindow::UpgradeGirl() {
 
 void GirlWindow::OnUpgradeAnswer(UnlockStatus status) {
     if (status != UnlockStatus::Success && status != UnlockStatus::SuccessFree) {
+        // After a reply that was lost the server's profile is read, and her level there may have risen.
+        const auto current = PlayerManager::Instance()->GetGirlRelationshipData(_girlId);
+        if (current && current != _relationshipData) {
+            _relationshipData = current;
+            return SetGirlView();
+        }
         UpdatePriceText();
         return _upgradeButton.SetInteractable(true);
     }

@@ -26,7 +26,8 @@ void GameServerDataProvider::SendChapterPurchase(PayloadAction action, const std
                                             {1, ClientResult::Success},
                                             {2, ClientResult::Success_ChapterIsFree},
                                             {3, ClientResult::Error_AlreadyOwned}},
-                                .SentData = AsSentData(form)};
+                                .SentData = AsSentData(form),
+                                .ChangesProfile = true};
     std::invoke(post, *WebClient(), form, Await(_buyChapterAction, std::move(action), request));
 }
 

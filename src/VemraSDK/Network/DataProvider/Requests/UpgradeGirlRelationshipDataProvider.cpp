@@ -10,7 +10,8 @@ void GameServerDataProvider::UpgradeGirlRelationship(PayloadAction action, const
                                 .Results = {{0, ClientResult::Error_UserNotFound},
                                             {1, ClientResult::Success},
                                             {2, ClientResult::Error_NotEnoughCurrency}},
-                                .SentData = AsSentData(form)};
+                                .SentData = AsSentData(form),
+                                .ChangesProfile = true};
     WebClient()->PostUpgradeGirlRelationship(form,
                                              Await(_userUpgradeGirlRelationshipAction, std::move(action), request));
 }

@@ -11,7 +11,8 @@ void GameServerDataProvider::UserResetLastChapter(PayloadAction action, const st
                                             {1, ClientResult::Success_ProgressWasClearedForBook},
                                             {2, ClientResult::Success_ProgressWasClearedForChapter},
                                             {3, ClientResult::Error_NotEnoughKeysForRestartChapter}},
-                                .SentData = AsSentData(form)};
+                                .SentData = AsSentData(form),
+                                .ChangesProfile = true};
     WebClient()->PostBodyUserResetLastChapter(form, Await(_userResetLastChapterAction, std::move(action), request));
 }
 

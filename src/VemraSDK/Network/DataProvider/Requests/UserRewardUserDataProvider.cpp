@@ -6,8 +6,10 @@ void GameServerDataProvider::UserRewardUser(PayloadAction action, const std::str
     if (rewardId.empty())
         return Refuse(action, "UserRewardUser:One or more input values is null. rewardId=");
     const FormFields form{{"id", rewardId}};
-    const ServerRequest request{
-        .Path = ApiPath::RewardUser, .Results = ResultTables::Reward(), .SentData = AsSentData(form)};
+    const ServerRequest request{.Path = ApiPath::RewardUser,
+                                .Results = ResultTables::Reward(),
+                                .SentData = AsSentData(form),
+                                .ChangesProfile = true};
     WebClient()->PostBodyUserRewardUser(form, Await(_userRewardUserAction, std::move(action), request));
 }
 

@@ -1,0 +1,151 @@
+#include "Support/AppTest.h"
+#include "VemraSDK/Books/LibraryManager.h"
+#include "VemraSDK/Initialization/GameManager.h"
+#include "VemraSDK/Player/PlayerManager.h"
+#include "VemraSDK/UI/MediaMessages/MediaMessagesUtility.h"
+#include "VemraSDK/Windows/GUIController.h"
+#include "VemraSDK/Windows/WebRequestLoader.h"
+
+namespace Fablekit {
+namespace {
+
+const std::string Book = "lighthouse";
+
+PlayerManager& Keeper() { return *PlayerManager::Instance(); }
+PlayerEntity& Player() { return *Keeper().Player(); }
+
+/// What the app gets in place of a reply after the server has acted: cut short, empty, saying nothing, or of a
+/// status that the app does not know.
+const std::string Spoiled[] = {R"({"status": 1, "result_ent)", "", "{}", R"({"status": 7})"};
+
+/// One request that can change the balances or what the player owns, as the windows make it.
+struct Kind {
+    const char* Name;
+    const char* Path;
+    std::function<void(UnlockAction)> Make;
+    /// What the profile must hold once it has heard the server, beside the balances.
+    std::function<bool()> Holds = [] { return true; };
+};
+
+class LostReplyTest : public AppTest {
+protected:
+    void SetUp() override {
+        LaunchToLibrary();
+        server.ChangePlayer(R"({"crystals": 500, "keys": 5, "money": 1000, "met_girls": ["iris"]})");
+        GameManager::Instance()->PlayerUpdateDataSilent();
+        driver.Wait(2);
+        ASSERT_EQ(Player().Crystals, 500);
+    }
+
+    UnlockAction NoteStatus() {
+        return [this](UnlockStatus status) { _notes.push_back(NameOf(status)); };
+    }
+    Action Note(const std::string& name) {
+        return [this, name] { _notes.push_back(name); };
+    }
+
+    /// Lets the requests, the reads after them and the bar's counting end; the overlay is down by then.
+    std::string Outcome() {
+        driver.Wait(3);
+        EXPECT_FALSE(GUIController::Instance()->WebRequestLoader()->IsEnabled());
+        return Strings::Join(std::exchange(_notes, {}), " ");
+    }
+
+    std::string Bar(const char* name) {
+        const auto control = driver.Find(name);
+        return control ? control->Text : "hidden";
+    }
+
+    /// The profile and the bar hold the server's balances, against which every price on screen is judged.
+    void ExpectServersBalances() {
+        const JsonNode held = server.Player();
+        EXPECT_EQ(Player().Crystals, held["crystals"].AsInt());
+        EXPECT_EQ(Player().Keys, held["keys"].AsInt());
+        EXPECT_EQ(Player().Money, held["money"].AsInt());
+        EXPECT_EQ(Player().Energy, held["energy"].AsInt());
+        EXPECT_EQ(Bar("currency_crystals"), std::to_string(Player().Crystals));
+        EXPECT_EQ(Bar("currency_money"), std::to_string(Player().Money));
+    }
+
+    std::vector<Kind> Kinds() {
+        const auto owns = [](IdList PlayerEntity::*list, std::string id) {
+            return [list, id] { return (Player().*list).Contains(id); };
+        };
+        const auto onOwned = [this] { return Note("owned"); };
+        return {
+            {"answer", "buy/option", [](UnlockAction done) { Keeper().UnlockOption("lighthouse_ch1_tea", done); },
+             owns(&PlayerEntity::AvailableOptions, "lighthouse_ch1_tea")},
+            {"hairstyle", "buy/head", [](UnlockAction done) { Keeper().UnlockHair("hair_combed", done); },
+             owns(&PlayerEntity::AvailableHeads, "hair_combed")},
+            {"outfit", "buy/outfit", [](UnlockAction done) { Keeper().UnlockOutfit("outfit_peacoat", done); },
+             owns(&PlayerEntity::AvailableClothes, "outfit_peacoat")},
+            {"photo in the story", "buy/photo",
+             [](UnlockAction done) { Keeper().UnlockPhoto(Book, "photo_edda", done); },
+             owns(&PlayerEntity::AvailablePhotos, "photo_edda")},
+            {"photo in the book's gallery", "buy/photo",
+             [onOwned](UnlockAction) { MediaMessagesUtility::BuyPhoto(Book, "photo_dawn", onOwned()); },
+             owns(&PlayerEntity::AvailablePhotos, "photo_dawn")},
+            {"audio message in the book's gallery", "buy/audio-message",
+             [onOwned](UnlockAction) { MediaMessagesUtility::BuyAudioMessage(Book, "audio_iris", 5, onOwned()); },
+             owns(&PlayerEntity::AvailableAudioMessages, "audio_iris")},
+            {"chapter for keys", "chapter-for-keys",
+             [](UnlockAction done) { Keeper().UnlockChapter(Book, "lighthouse_ch3", done); },
+             [] { return Keeper().ChapterIsAvailable("lighthouse_ch3"); }},
+            {"chapter for crystals", "chapter-for-crystals",
+             [](UnlockAction done) { Keeper().UnlockChapter("iris_story", "iris_story_ch1", done); },
+             [] { return Keeper().ChapterIsAvailable("iris_story_ch1"); }},
+            {"story reward", "reward-user",
+             [](UnlockAction done) { Keeper().RewardPlayer("lighthouse_ch1_cat_gift", done); },
+             owns(&PlayerEntity::Rewards, "lighthouse_ch1_cat_gift")},
+            {"girl's raise", "girl-relationship-upgrade",
+             [](UnlockAction done) {
+                 Keeper().UpgradeGirlRelationship(Keeper().GetGirlRelationshipData("iris"), done);
+             },
+             [] { return Keeper().GetGirlRelationshipData("iris")->CurrentLevel == 1; }},
+            {"daily reward", "get-free-daily-reward",
+             [this](UnlockAction) { Keeper().GetFreeDailyReward(Note("claimed"), Note("not claimed")); }},
+        };
+    }
+
+private:
+    std::vector<std::string> _notes;
+};
+
+TEST_F(LostReplyTest, AfterEveryKindOfSpoiledReplyTheProfileAndTheBarHoldWhatTheServerDid) {
+    int row = 0;
+    for (const Kind& kind : Kinds()) {
+        const std::string& spoiled = Spoiled[row++ % std::size(Spoiled)];
+        SCOPED_TRACE(std::string(kind.Name) + " answered " + spoiled);
+        const int sent = server.Count(kind.Path);
+        const JsonNode before = server.Player();
+        server.Spoil(kind.Path, spoiled);
+        kind.Make(NoteStatus());
+        const std::string outcome = Outcome();
+        EXPECT_NE(server.Player().ToString(), before.ToString()) << "the server acted";
+        ExpectServersBalances();
+        EXPECT_TRUE(kind.Holds()) << outcome;
+        EXPECT_EQ(server.Count(kind.Path), sent + 1) << "nothing is sent again";
+    }
+}
+
+TEST_F(LostReplyTest, ARefusalForWantOfMoneyShowsTheServersBalance) {
+    // Spent on another device.
+    server.ChangePlayer(R"({"crystals": 1, "keys": 0, "money": 2})");
+    for (const Kind& kind : Kinds()) {
+        if (std::string_view(kind.Path) == "reward-user" || std::string_view(kind.Path) == "get-free-daily-reward")
+            continue;
+        SCOPED_TRACE(kind.Name);
+        kind.Make(NoteStatus());
+        Outcome();
+        if (driver.Find("not_enough_close")) {
+            EXPECT_THAT(driver.Look().Texts, testing::IsSupersetOf({"You have", "1"})) << "the server's balance";
+            driver.Tap("not_enough_close");
+            driver.Wait(1);
+        }
+        ExpectServersBalances();
+        EXPECT_FALSE(kind.Holds());
+    }
+}
+
+} // namespace
+} // namespace Fablekit
