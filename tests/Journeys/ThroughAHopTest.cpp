@@ -4,6 +4,8 @@
 #include "Support/StoryTest.h"
 #include "VemraSDK/Localization/LibraryUILocalization.h"
 
+#include <thread>
+
 namespace Fablekit {
 namespace {
 
@@ -117,22 +119,33 @@ INSTANTIATE_TEST_SUITE_P(Start, OversizedStep,
 
 class TrickledStep : public ThroughAHop, public testing::WithParamInterface<StepFault> {};
 
+// A reply at 800 bytes a second keeps well above the least rate that a download must keep; padded, it would hold the
+// step past its deadline.
 TEST_P(TrickledStep, EndsInTimeWithItsMessageAndRetry) {
     server.ChangePlayer("{}");
-    hop.Trickle(GetParam().Path, 2);
+    const bool isSlow = std::string_view(GetParam().Name).starts_with("Slow");
+    isSlow ? hop.Stream(GetParam().Path, 800, 64'000) : hop.Trickle(GetParam().Path, 2);
+    // Game time runs far ahead of the hop on a busy machine, which would make the rate look slower than it is.
+    if (isSlow)
+        driver.AfterFrame = [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); };
     Launch();
     const double waited = AwaitMessage(GetParam().TitleKey);
-    std::cout << "A reply to " << GetParam().Path << " that trickles a byte every 2 s brought its message after "
-              << waited << " s of the launch" << std::endl;
+    std::cout << "A reply to " << GetParam().Path << (isSlow ? " at 800 bytes a second" : " of a byte every 2 s")
+              << " brought its message after " << waited << " s of the launch" << std::endl;
     EXPECT_GE(waited, GetParam().Limit);
     EXPECT_LT(waited, GetParam().Limit + 10);
+    driver.AfterFrame = nullptr;
     RetryToLibrary();
 }
 
+// The catalogue is listed at 1000 bytes: it has a minute and the 8 s that its ceiling takes at the least rate.
 INSTANTIATE_TEST_SUITE_P(Start, TrickledStep,
                          testing::Values(StepFault{"Version", "info_version.json", "bundles_error", 20},
                                          StepFault{"Catalogue", "android/stories_list", "bundles_error", 20},
-                                         StepFault{"Login", "social-auth", "network_error", 60}),
+                                         StepFault{"Login", "social-auth", "network_error", 60},
+                                         StepFault{"SlowVersion", "info_version.json", "bundles_error", 60},
+                                         StepFault{"SlowList", "bundles_list.json", "bundles_error", 60},
+                                         StepFault{"SlowCatalogue", "android/stories_list", "bundles_error", 68}),
                          [](const auto& test) { return test.param.Name; });
 
 } // namespace

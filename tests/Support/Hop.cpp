@@ -141,6 +141,10 @@ void Hop::Trickle(const std::string& path, double seconds, int times) {
     AddRule({.Path = path, .Times = times, .Interval = seconds});
 }
 
+void Hop::Stream(const std::string& path, int64_t bytesPerSecond, int64_t padding, int times) {
+    AddRule({.Path = path, .Times = times, .Padding = padding, .Interval = 1, .Piece = bytesPerSecond});
+}
+
 std::vector<Hop::Request> Hop::Requests(const std::string& path) const {
     const std::scoped_lock lock(_mutex);
     std::vector<Request> requests = _requests;
@@ -202,18 +206,21 @@ void Hop::Send(int connection, const std::string& bytes, const Rule& rule) {
     }
     ++_trickling;
     const size_t bodyStart = bytes.find(HeadEnd) + 4;
+    const std::string body = bytes.substr(bodyStart) + std::string(rule.Padding, ' ');
     const auto interval = TimeSpan::FromSeconds(rule.Interval);
-    const auto awaitNextByte = [&] {
-        for (const DateTime due = Clock::UtcNow() + interval; Clock::UtcNow() < due;) {
+    DateTime due = Clock::UtcNow();
+    const auto awaitNextPiece = [&] {
+        for (due = due + interval; Clock::UtcNow() < due;) {
             if (_stopping || PeerClosed(connection))
                 return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return !_stopping;
     };
-    for (size_t sent = SendAll(connection, bytes.substr(0, bodyStart)) ? bodyStart : bytes.size(); sent < bytes.size();
-         ++sent) {
-        if (!awaitNextByte() || !SendAll(connection, std::string_view(bytes).substr(sent, 1)))
+    const auto piece = static_cast<size_t>(rule.Piece);
+    for (size_t sent = SendAll(connection, bytes.substr(0, bodyStart)) ? 0 : body.size(); sent < body.size();
+         sent += piece) {
+        if (!awaitNextPiece() || !SendAll(connection, std::string_view(body).substr(sent, piece)))
             break;
     }
     --_trickling;

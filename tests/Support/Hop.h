@@ -38,6 +38,9 @@ public:
     /// The next `times` such replies send their head at once and their body a byte every so many seconds of the app's
     /// calendar.
     void Trickle(const std::string& path, double seconds, int times = 1);
+    /// The next `times` such replies send their head at once, then their body and this many spaces at so many bytes
+    /// a second of the app's calendar.
+    void Stream(const std::string& path, int64_t bytesPerSecond, int64_t padding, int times = 1);
     /// Replies being trickled, which the driver should not wait for.
     int TrickledCount() const { return _trickling; }
 
@@ -51,6 +54,8 @@ private:
         std::string Location;
         int64_t Padding = 0;
         double Interval = 0;
+        /// Sent every `Interval`.
+        int64_t Piece = 1;
         bool Cuts = false;
     };
 
