@@ -218,6 +218,8 @@ TEST_F(PackTest, ABadSourceIsNamedAndTheEarlierOutputStays) {
         {"books/tale/outfits.atlas/coat.svg", std::nullopt,
          "character_items.json: the atlas \"outfits\" has no picture \"coat\""},
         {"books/tale/character_items.json", "{}", "character_items.json: the outfit \"coat\" has no atlas"},
+        {"books/tale/start.json", R"({"default": {"hero_name": "name_bo"}})",
+         "localization_en.json: the text \"name_bo\" is missing, which start.json needs in \"hero_name\""},
         {"books/tale/one.json", R"({"tale_1_1": [], "tale_1_2": [], "tale_1_1": []})",
          "one.json: the part \"tale_1_1\" is given twice"},
     };

@@ -187,7 +187,6 @@ private:
     /// Answers the bundles that the chapter needs besides its book's.
     Json PackChapter(const Json& book, const std::string& id, const Json& chapter, const Bundle& bundle) {
         const auto file = [&](const std::string& path) { return bundle.SourceOf(JsonEntry(path), _catalogueFile); };
-        file(chapter.at("config"));
         if (const Json& next = Optional(chapter, "next_chapter");
             !next.is_null() && !book.at("chapters").contains(next.get<std::string>()))
             throw FileError(_catalogueFile, "there is no chapter " + next.dump());
@@ -195,6 +194,7 @@ private:
                            .chapterId = id,
                            .chapter = chapter,
                            .scenario = file(chapter.at("scenario")),
+                           .chapterConfig = file(chapter.at("config")),
                            .bookConfig = file(chapter.at("book_config")),
                            .characterItems = file("character_items"),
                            .index = chapter.value("index", 0)};

@@ -114,6 +114,12 @@ public:
                 throw FileError(_files.bookConfig, "the sound " + path.dump() + " is missing");
         for (const Json& actor : Optional(_config, "actors"))
             CheckText(actor.at("name"), _files.bookConfig, "the actors");
+        // The line of a narrator and of the hero shows these names.
+        if (const std::string narrator = TextOf(_config, "narrator_name"); !narrator.empty())
+            CheckText(narrator, _files.bookConfig, "\"narrator_name\"");
+        const Json start = ReadObject(_files.chapterConfig);
+        if (const std::string hero = TextOf(Optional(start, "default"), "hero_name"); !hero.empty())
+            CheckText(hero, _files.chapterConfig, "\"hero_name\"");
         CheckOutfitPictures();
     }
 

@@ -12,6 +12,8 @@ struct ChapterFiles {
     /// The chapter's entry in the catalogue.
     Json chapter;
     Path scenario;
+    /// The save that a new reader starts from.
+    Path chapterConfig;
     Path bookConfig;
     Path characterItems;
     /// The text table of each language that the chapter is published in.
