@@ -366,6 +366,25 @@ INSTANTIATE_TEST_SUITE_P(
            ListFault{"ChapterBundleRenamed", R"("bundle":"lighthouse",)", R"("bundle":"lighthouse_old",)", true}),
     [](const auto& test) { return test.param.Name; });
 
+TEST_F(Startup, AListThatIsJsonButNoListLeavesTheLastGoodOneForTheNextLaunch) {
+    LaunchEarlierToLibrary();
+    const int version = Preferences::GetInt("bundles_list_version");
+    const std::string good = Files::Read(options.Runtime.DataFolder + "/bundles_list.json");
+    ServeList(R"({"config": 5})");
+    EarlierLaunch([](OtherLaunch& app) { app.Await(StoryReader::ControlShows("message_button")); });
+    EXPECT_EQ(Preferences::GetInt("bundles_list_version"), version);
+    EXPECT_TRUE(Files::Read(options.Runtime.DataFolder + "/bundles_list.json") == good);
+
+    // The server mends its list in place, under the version that it announced.
+    server.Release("bundles_list.json");
+    server.Replace("bundles_list.json", 200, good, TestServer::Always);
+    Launch();
+    reader.Await([](const Driver::Screen& screen) {
+        return StoryReader::ControlShows("lighthouse")(screen) || StoryReader::ControlShows("message_button")(screen);
+    });
+    EXPECT_FALSE(driver.Find("message_button")) << DescribeScreen();
+}
+
 } // namespace
 
 } // namespace Fablekit

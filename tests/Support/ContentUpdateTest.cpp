@@ -21,12 +21,16 @@ void SetHash(JsonNode node, const std::string& bundle, const std::string& hash) 
 } // namespace
 
 void ContentUpdateTest::Publish(const std::string& bundle, const OrderedMap<std::string>& entries) {
+    Serve(bundle, Zip(entries));
+}
+
+std::string ContentUpdateTest::Zip(const OrderedMap<std::string>& entries) const {
     const std::string path = temp / "bundle.zip";
     zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
     for (const auto& [name, bytes] : entries)
         zip_file_add(zip, name.c_str(), zip_source_buffer(zip, bytes.data(), bytes.size(), 0), 0);
     zip_close(zip);
-    Serve(bundle, Files::Read(path));
+    return Files::Read(path);
 }
 
 void ContentUpdateTest::Restore(const std::string& bundle) {
@@ -37,6 +41,8 @@ void ContentUpdateTest::EditList(const std::string& from, const std::string& to)
     _list = JsonNode::Parse(Strings::ReplaceAll(List().ToString(), from, to));
     ServeUpdate({});
 }
+
+void ContentUpdateTest::ServeList(const std::string& text) { ServeUpdate({}, text); }
 
 void ContentUpdateTest::Serve(const std::string& bundle, const std::string& bytes) {
     SetHash(List(), bundle, Crypto::Md5Hex(bytes));
@@ -49,9 +55,9 @@ JsonNode& ContentUpdateTest::List() {
     return _list;
 }
 
-void ContentUpdateTest::ServeUpdate(OrderedMap<std::string> files) {
+void ContentUpdateTest::ServeUpdate(OrderedMap<std::string> files, const std::optional<std::string>& list) {
     // The new version comes last, so that whatever it announces is there.
-    files.Add("bundles_list.json", _list.ToString());
+    files.Add("bundles_list.json", list.value_or(List().ToString()));
     files.Add("info_version.json", JsonObject({{"current_version_android", ++_version}}).ToString());
     for (const auto& [path, body] : files) {
         server.Release(path);

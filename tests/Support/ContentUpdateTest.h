@@ -14,6 +14,11 @@ protected:
     void Restore(const std::string& bundle);
     /// Serves the bundle list with a text replaced, as written without spaces, under a new content version.
     void EditList(const std::string& from, const std::string& to);
+    /// Serves this text as the bundle list, under a new content version.
+    void ServeList(const std::string& text);
+
+    /// The bytes of a bundle of these entries.
+    std::string Zip(const OrderedMap<std::string>& entries) const;
 
     /// Runs the boot until the app rests at the consent prompt with the text tables loaded.
     void LaunchToConsent();
@@ -23,8 +28,8 @@ protected:
 private:
     void Serve(const std::string& bundle, const std::string& bytes);
     JsonNode& List();
-    /// With the list, under a new content version.
-    void ServeUpdate(OrderedMap<std::string> files);
+    /// With the list, or this text in its place, under a new content version.
+    void ServeUpdate(OrderedMap<std::string> files, const std::optional<std::string>& list = std::nullopt);
 
     JsonNode _list;
     int _version = 0;

@@ -157,19 +157,19 @@ Routine BundlesManager::ServeRequests() {
 
 Routine BundlesManager::Serve(const Request& request) {
     co_await CheckVersion();
-    const bool isListChanged = _currentBundlesListVersion != _actualVersion || _isDeviceCopyBroken;
-    if (isListChanged)
-        co_await UpdateBundlesList();
+    const bool isStart = !request.Select;
+    if (isStart)
+        _bundlesList = {}; // until a list has been read
+    if (_currentBundlesListVersion != _actualVersion || _isDeviceCopyBroken)
+        co_await UpdateBundlesList(isStart);
+    else if (isStart)
+        TakeList(ReadDeviceCopy());
 
     std::vector<BundleData> bundles;
-    if (!request.Select) {
-        _bundlesList = {}; // until the copy has been read
-        _bundlesList = ReadDeviceCopy();
+    if (isStart) {
         bundles = {_bundlesList.BooksList, _bundlesList.GameConfig};
         co_return co_await LoadBatch(request, bundles);
     }
-    if (isListChanged)
-        FollowDeviceCopy();
     if (!*request.Select)
         throw std::invalid_argument("No bundles were given");
     bundles = (*request.Select)(_bundlesList);
@@ -193,17 +193,30 @@ Routine BundlesManager::CheckVersion() {
                      _currentBundlesListVersion));
 }
 
-Routine BundlesManager::UpdateBundlesList() {
+// The content server mends a wrong entry by publishing a new list: a retry has to find it at once, not at the next
+// launch. A new list is stored only once it reads, so that one that does not leaves the last good one in place; a
+// request other than the start's goes on with that one, and the next request fetches the new list again.
+Routine BundlesManager::UpdateBundlesList(bool mustRead) {
     HttpRequest http = HttpRequest::Get(PlatformUrl(BUNDLES_LIST), {}, ContentLimits::BundleList());
     co_await http;
     if (!http.Succeeded()) {
         Log::Warning("[BundleManager] Bundle list update error: " + http.Error());
         throw RequestFailure{BundlesError::UpdateBundlesList_NetworkError};
     }
+    Fablekit::BundlesList list;
+    try {
+        list = ReadList(http.Body());
+    } catch (const std::exception& error) {
+        Log::Error(Format("[BundlesManager] The new bundle list cannot be read: {0}", error.what()));
+        if (mustRead)
+            throw RequestFailure{BundlesError::UpdateBundlesList_UnexpectedError};
+        co_return;
+    }
     if (!StorageHelper::WriteTextFile(_bundlesListDevicePath, http.Body()))
         throw RequestFailure{BundlesError::UpdateBundlesList_WriteBundlesListError};
     FailingWith(BundlesError::UpdateBundlesList_UnexpectedError, [this] { StoreVersion(_actualVersion); });
     _isDeviceCopyBroken = false;
+    TakeList(std::move(list));
 }
 
 BundlesList BundlesManager::ReadDeviceCopy() {
@@ -214,25 +227,21 @@ BundlesList BundlesManager::ReadDeviceCopy() {
         throw RequestFailure{BundlesError::LoadBundles_BundleListJsonNullOrEmpty};
     }
     Fablekit::BundlesList list;
-    BundlesListJsonWorker::Deserialize(list, JsonNode::Parse(text));
-    // Some other JSON, such as a proxy's notice, would otherwise pass for the list until the next content version.
-    if (list.BooksList.Bundle.empty() && list.GameConfig.Bundle.empty())
-        throw FormatError("The bundle list names neither the catalogue nor the configuration");
+    FailingWith(BundlesError::LoadBundles_UnexpectedError, [&] { list = ReadList(text); });
     _isDeviceCopyBroken = false;
     return list;
 }
 
-// The content server mends a wrong entry by publishing a new list: a retry has to find it at once, not at the next
-// launch. A new list that cannot be read leaves the one before in place, and is fetched again by the next request.
-void BundlesManager::FollowDeviceCopy() {
-    try {
-        _bundlesList = ReadDeviceCopy();
-    } catch (const RequestFailure&) {
-        Log::Error("[BundlesManager] The new bundle list is empty");
-    } catch (const std::exception& error) {
-        Log::Error(Format("[BundlesManager] {0}", error.what()));
-    }
+BundlesList BundlesManager::ReadList(const std::string& text) {
+    Fablekit::BundlesList list;
+    BundlesListJsonWorker::Deserialize(list, JsonNode::Parse(Files::DecodeText(text)));
+    // Some other JSON, such as a proxy's notice, would otherwise pass for the list until the next content version.
+    if (list.BooksList.Bundle.empty() && list.GameConfig.Bundle.empty())
+        throw FormatError("The bundle list names neither the catalogue nor the configuration");
+    return list;
 }
+
+void BundlesManager::TakeList(Fablekit::BundlesList list) { _bundlesList = std::move(list); }
 
 void BundlesManager::StoreVersion(int version) {
     _currentBundlesListVersion = version;

@@ -92,9 +92,11 @@ private:
     Routine ServeRequests();
     Routine Serve(const Request& request);
     Routine CheckVersion();
-    Routine UpdateBundlesList();
+    /// The start cannot go on with a list that does not read, which a later request leaves for the one before.
+    Routine UpdateBundlesList(bool mustRead);
     Fablekit::BundlesList ReadDeviceCopy();
-    void FollowDeviceCopy();
+    static Fablekit::BundlesList ReadList(const std::string& text);
+    void TakeList(Fablekit::BundlesList list);
     void StoreVersion(int version);
     Routine LoadBatch(const Request& request, std::vector<BundleData> bundles);
     Routine LoadBundle(const Request& request, BundleData entry);
