@@ -8,6 +8,8 @@
 
 #include <QFile>
 
+#include <filesystem>
+
 namespace Fablekit {
 namespace {
 
@@ -20,16 +22,30 @@ std::string CacheFolder(const std::string& name) {
     return Files::Combine(Application::DataFolder(), "bundles/" + Crypto::Md5Hex(name));
 }
 
-/// Empty when the file cannot be read. It is mapped, since copying a large bundle takes longer than hashing it.
+/// Empty when the file cannot be read. It is read a piece at a time, so that a large bundle is never held whole.
 std::string HashOfFile(const std::string& path) {
+    constexpr qint64 Piece = 1 << 20;
     QFile file(QString::fromStdString(path));
-    const uchar* bytes = file.open(QIODevice::ReadOnly) ? file.map(0, file.size()) : nullptr;
-    return bytes ? Crypto::Md5Hex({reinterpret_cast<const char*>(bytes), static_cast<size_t>(file.size())}) : "";
+    if (!file.open(QIODevice::ReadOnly))
+        return "";
+    Crypto::Md5 digest;
+    std::string piece(Piece, '\0');
+    for (qint64 count; (count = file.read(piece.data(), Piece)) != 0;) {
+        if (count < 0)
+            return "";
+        digest.Add(std::string_view(piece.data(), static_cast<size_t>(count)));
+    }
+    return digest.Hex();
+}
+
+void DeleteQuietly(const std::string& path) {
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
 }
 
 } // namespace
 
-/// The bytes of a download as they come: in a file beside the cached ones, and in a digest.
+/// The file that a download fills as its bytes come.
 struct BundleDownload::Arrival {
     explicit Arrival(const std::string& path) : file(QString::fromStdString(path)) {
         Files::CreateFolder(Files::FolderOf(path));
@@ -40,11 +56,16 @@ struct BundleDownload::Arrival {
     void Add(std::string_view bytes) {
         if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
             throw std::runtime_error("Cannot write the bundle: " + file.errorString().toStdString());
-        digest.Add(bytes);
+    }
+
+    /// What stays in the file's buffer is written only here, so a full disk may show itself only here.
+    void Close() {
+        file.close();
+        if (file.error() != QFileDevice::NoError)
+            throw std::runtime_error("Cannot write the bundle: " + file.errorString().toStdString());
     }
 
     QFile file;
-    Crypto::Md5 digest;
 };
 
 BundleDownload::BundleDownload(const std::string& url, const std::string& name, const std::string& hash,
@@ -101,8 +122,9 @@ bool BundleDownload::OpenCached() {
 void BundleDownload::Store() {
     const std::string partial = _path + PartialEnding;
     try {
-        _arrival->file.close();
-        if (_error.empty() && _arrival->digest.Hex() != _hash)
+        _arrival->Close();
+        // The hash is of what the disk holds, which a full disk may have cut.
+        if (_error.empty() && HashOfFile(partial) != _hash)
             _error = "The bundle does not match its hash";
         if (!_error.empty())
             return Files::Delete(partial);
@@ -111,7 +133,9 @@ void BundleDownload::Store() {
         if (!_bundle)
             Files::Delete(_path);
     } catch (const std::exception& error) {
-        _error = error.what();
+        if (_error.empty())
+            _error = error.what();
+        DeleteQuietly(partial);
     }
 }
 

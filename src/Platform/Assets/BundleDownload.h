@@ -7,8 +7,8 @@
 
 namespace Fablekit {
 
-/// Gets a bundle through the disk cache, which keeps bundles by name and hash. A bundle whose bytes do not have
-/// that hash is neither cached nor served from the cache. What arrives goes to the disk as it comes.
+/// Gets a bundle through the disk cache, which keeps bundles by name and hash. A bundle whose bytes on the disk do not
+/// have that hash is neither cached nor served from the cache. What arrives goes to the disk as it comes.
 class BundleDownload {
 public:
     /// Is done at once when the cache holds the bundle, or when the hash is not 32 hexadecimal digits.

@@ -1,9 +1,14 @@
+#include "Platform/Base/Crypto.h"
+#include "Platform/Storage/Files.h"
 #include "Platform/Storage/Preferences.h"
 #include "Support/ContentUpdateTest.h"
 #include "VemraSDK/Books/LibraryManager.h"
 #include "VemraSDK/BooksBundlesSystem/BundlesListJsonWorker.h"
 #include "VemraSDK/BooksBundlesSystem/BundlesManager.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <limits>
 
 namespace Fablekit {
@@ -143,6 +148,33 @@ TEST_F(Bundles, TheAddressFollowsThePlatformAndTheUrlVersion) {
     EXPECT_EQ(server.Last("info_version.json").Path, "/content/v2/info_version.json");
     EXPECT_EQ(server.Last("bundles_list.json").Path, "/content/v2/ios/bundles_list.json");
 }
+
+class FullDisk : public Bundles, public WithParamInterface<int64_t> {};
+
+// A limit on the size of a file stands for a disk that fills while a bundle arrives; the parameter is how far short
+// of the bundle's end it cuts. This bundle ends a little past a whole number of the client's reads, so that its end
+// is written only when the file closes.
+TEST_P(FullDisk, EndsTheDownloadAsAFailureAndLeavesNothingInTheCache) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    LaunchToConsent();
+    const BundleData photos = Photos()[1];
+    rlimit unlimited{};
+    getrlimit(RLIMIT_FSIZE, &unlimited);
+    rlimit cut = unlimited;
+    cut.rlim_cur = static_cast<rlim_t>(photos.Size - GetParam());
+    setrlimit(RLIMIT_FSIZE, &cut);
+    Request("cut", {photos});
+    driver.Wait(3);
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    EXPECT_THAT(outcomes, ElementsAre("cut MakeBundlesList_BundleDownloadingError"));
+    EXPECT_THAT(Files::List(options.Runtime.DataFolder + "/bundles/" + Crypto::Md5Hex(photos.Bundle)), IsEmpty());
+
+    Request("whole", {photos});
+    driver.Wait(3);
+    EXPECT_THAT(outcomes, ElementsAre(_, "whole loaded"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bundles, FullDisk, Values(1, 22, 1000, 10'000, 100'000));
 
 } // namespace
 
