@@ -248,6 +248,21 @@ TEST_F(Startup, ALateRetryOfTheTextsLeavesTheLibraryInTheChosenLanguage) {
     EXPECT_TRUE(Shows("Библиотека")) << DescribeScreen();
 }
 
+TEST_F(Startup, AMessageShownBeforeTheTextsArriveTakesThemWhenTheyDo) {
+    Preferences::SetString("LOCALIZATION_NAME", "ru");
+    server.Hold("android/localization");
+    server.Drop("check-consent", When::BeforeActing, TestServer::Always);
+    Launch();
+    reader.Await(StoryReader::ControlShows("message_button"));
+    EXPECT_TRUE(Shows("No connection")) << DescribeScreen();
+
+    server.Release("android/localization");
+    driver.Wait(3);
+    for (const char* text : {"Нет соединения", "Не удалось связаться с сервером", "Повторить"})
+        EXPECT_TRUE(Shows(text)) << DescribeScreen();
+    EXPECT_FALSE(Shows("No connection"));
+}
+
 TEST_F(Startup, TwoFailuresAtOnceBothKeepTheirRetry) {
     server.ChangePlayer("{}");
     server.Replace("android/localization", 500, "");

@@ -68,8 +68,7 @@ Action Dismissing(Action next) {
 void ShowStartError(const char* textKey, Action onButton, Action onClose = {}) {
     const auto gui = GUIController::Instance();
     gui->MainPreloader()->Show();
-    gui->MessagesWindow()->ErrorMessage_Setup(UiText("network_error"), UiText(textKey), UiText("retry"),
-                                              Dismissing(std::move(onButton)),
+    gui->MessagesWindow()->ErrorMessage_Setup({"network_error", textKey, "retry"}, Dismissing(std::move(onButton)),
                                               onClose ? Dismissing(std::move(onClose)) : Action());
     gui->MessagesWindow()->ErrorMessage_Open();
 }

@@ -90,6 +90,8 @@ public:
     std::string GetText() const { return String("text"); }
     void SetText(const std::string& text) const { SetString("text", text); }
     std::string Key() const { return String("textKey"); }
+    /// With a key, the label is among those that take their text from the table again.
+    void SetKey(const std::string& key) const { SetString("textKey", key); }
     void SetFontSize(int size) const { SetNumber("fontSize", static_cast<float>(size)); }
     Metrics Measure(const std::string& text) const;
 };

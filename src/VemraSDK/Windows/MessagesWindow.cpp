@@ -23,6 +23,17 @@ void MessagesWindow::InfoMessage_Setup(const std::string& title, const std::stri
     _infoMessage->Init(title, text, btnText, messageType, std::move(action), std::move(closeButtonAction));
 }
 
+void MessagesWindow::ErrorMessage_Setup(const MessageKeys& keys, Action action, Action closeButtonAction,
+                                        E_UiMessageType messageType) {
+    Log::Warning("ErrorMessage_Setup");
+    InfoMessage_Setup(keys, std::move(action), messageType, std::move(closeButtonAction));
+}
+
+void MessagesWindow::InfoMessage_Setup(const MessageKeys& keys, Action action, E_UiMessageType messageType,
+                                       Action closeButtonAction) {
+    _infoMessage->Init(keys, messageType, std::move(action), std::move(closeButtonAction));
+}
+
 void MessagesWindow::InfoMessage_Open() {
     Show();
     _infoMessage->Open();
@@ -34,14 +45,13 @@ void MessagesWindow::InfoMessage_Close() {
 }
 
 void MessagesWindow::ShowBundlesError(Action next) {
-    InfoMessage_Setup(UiText("bundles_error"), UiText("bundles_error_desc"), UiText("retry"),
-                      CloseThen(std::move(next)), E_UiMessageType::BundleError);
+    InfoMessage_Setup({"bundles_error", "bundles_error_desc", "retry"}, CloseThen(std::move(next)),
+                      E_UiMessageType::BundleError);
     InfoMessage_Open();
 }
 
 void MessagesWindow::ShowNetworkError(const std::string& buttonKey, Action next) {
-    ErrorMessage_Setup(UiText("network_error"), UiText("network_error_text"), UiText(buttonKey),
-                       CloseThen(std::move(next)));
+    ErrorMessage_Setup({"network_error", "network_error_text", buttonKey}, CloseThen(std::move(next)));
     ErrorMessage_Open();
 }
 

@@ -16,6 +16,11 @@ public:
                             E_UiMessageType messageType = E_UiMessageType::Error);
     void InfoMessage_Setup(const std::string& title, const std::string& text, const std::string& btnText, Action action,
                            E_UiMessageType messageType, Action closeButtonAction = {});
+    /// The same with texts of the table, which follow it when it is loaded again.
+    void ErrorMessage_Setup(const MessageKeys& keys, Action action, Action closeButtonAction = {},
+                            E_UiMessageType messageType = E_UiMessageType::Error);
+    void InfoMessage_Setup(const MessageKeys& keys, Action action, E_UiMessageType messageType,
+                           Action closeButtonAction = {});
     void InfoMessage_Open();
     void InfoMessage_Close();
     void ErrorMessage_Open() { InfoMessage_Open(); }

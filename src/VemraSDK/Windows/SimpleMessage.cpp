@@ -1,6 +1,7 @@
 #include "VemraSDK/Windows/SimpleMessage.h"
 
 #include "Platform/Runtime/Binder.h"
+#include "VemraSDK/Localization/LibraryUILocalization.h"
 
 #include <algorithm>
 
@@ -41,6 +42,9 @@ void SimpleMessage::Init(const std::string& title, const std::string& text, cons
     _title.SetText(title);
     _text.SetText(text);
     _btnText.SetText(btnText);
+    // Texts given as they are must not be replaced by the table's.
+    for (const Text& label : {_title, _text, _btnText})
+        label.SetKey("");
     _btn.SetListener([action] { Invoke(action); });
     _backButton.SetActive(closeButtonAction != nullptr);
     _backButton.SetListener([closeButtonAction] { Invoke(closeButtonAction); });
@@ -50,6 +54,15 @@ void SimpleMessage::Init(const std::string& title, const std::string& text, cons
         _icon.SetSprite(_icons.GetSprite(name));
         _icon.SetNativeSize();
     }
+}
+
+void SimpleMessage::Init(const MessageKeys& keys, E_UiMessageType messageType, Action action,
+                         Action closeButtonAction) {
+    Init(UiText(keys.Title), UiText(keys.Text), UiText(keys.Button), messageType, std::move(action),
+         std::move(closeButtonAction));
+    _title.SetKey(keys.Title);
+    _text.SetKey(keys.Text);
+    _btnText.SetKey(keys.Button);
 }
 
 } // namespace Fablekit

@@ -49,8 +49,8 @@ void ShowServerErrorWindow(GameServerStatus serverStatus) {
     GUIController::Instance()->MainPreloader()->Show();
     const auto messages = GUIController::Instance()->MessagesWindow();
     messages->ErrorMessage_Setup(
-        UiText(texts->TitleKey), UiText(texts->TextKey), UiText(texts->ButtonKey),
-        [serverStatus] { RetryLogin(serverStatus); }, {}, texts->Kind);
+        {texts->TitleKey, texts->TextKey, texts->ButtonKey}, [serverStatus] { RetryLogin(serverStatus); }, {},
+        texts->Kind);
     messages->ErrorMessage_Open();
 }
 
