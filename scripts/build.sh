@@ -4,7 +4,7 @@ PACKAGES="g++ cmake ninja-build pkg-config ccache mold clang-format libgtest-dev
     qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-multimedia-dev qt6-svg-dev qt6-qpa-plugins
     qml6-module-qtquick qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtqml-models
     qml6-module-qtquick-window qml6-module-qtquick-layouts qml6-module-qtquick-shapes
-    libsndfile1-dev libzip-dev nlohmann-json3-dev libcpp-httplib-dev libsqlite3-dev libfmt-dev libssl-dev
+    libsndfile1-dev libzip-dev zlib1g-dev nlohmann-json3-dev libcpp-httplib-dev libsqlite3-dev libfmt-dev libssl-dev
     xvfb xauth xdotool fonts-noto-color-emoji"
 
 install_packages() {

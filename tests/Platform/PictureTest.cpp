@@ -1,20 +1,22 @@
+#include "Platform/Quick/SpriteDecoder.h"
 #include "Platform/Ui/Widgets.h"
 #include "Support/RuntimeTest.h"
 
 #include <QBuffer>
 #include <QImage>
+#include <QImageWriter>
 #include <QPainter>
+#include <zlib.h>
+
+#include <chrono>
+#include <iostream>
 
 namespace Fablekit {
 namespace {
 
 class OnePicture final : public AssetStore {
 public:
-    explicit OnePicture(const QImage& image) {
-        QBuffer encoded;
-        image.save(&encoded, "PNG");
-        _bytes = encoded.data().toStdString();
-    }
+    OnePicture(std::string entry, std::string bytes) : _bytes(std::move(bytes)), _entries{std::move(entry)} {}
 
     const std::string& Id() const override { return _entries.front(); }
     const std::vector<std::string>& Entries() const override { return _entries; }
@@ -22,10 +24,98 @@ public:
 
 private:
     std::string _bytes;
-    std::vector<std::string> _entries{"picture.png"};
+    std::vector<std::string> _entries;
 };
 
-Sprite SpriteOf(const QImage& image) { return {std::make_shared<OnePicture>(image), "picture.png"}; }
+Sprite SpriteOf(const std::string& entry, std::string bytes) {
+    return {std::make_shared<OnePicture>(entry, std::move(bytes)), entry};
+}
+
+Sprite SpriteOf(const QImage& image) {
+    QBuffer encoded;
+    image.save(&encoded, "PNG");
+    return SpriteOf("picture.png", encoded.data().toStdString());
+}
+
+/// A progressive JPEG of a gradient, as an encoder writes it.
+std::string ProgressiveJpeg(int side) {
+    QImage image(side, side, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, side, side);
+    gradient.setColorAt(0, Qt::red);
+    gradient.setColorAt(1, Qt::blue);
+    painter.fillRect(image.rect(), gradient);
+    painter.end();
+    QBuffer encoded;
+    encoded.open(QIODevice::WriteOnly);
+    QImageWriter writer(&encoded, "jpg");
+    writer.setProgressiveScanWrite(true);
+    writer.write(image);
+    return encoded.data().toStdString();
+}
+
+int ScansOf(const std::string& jpeg) {
+    int scans = 0;
+    for (size_t at = jpeg.find("\xFF\xDA"); at != std::string::npos; at = jpeg.find("\xFF\xDA", at + 2))
+        ++scans;
+    return scans;
+}
+
+/// The JPEG with its last scan, a refinement, repeated until it has this many. Coded data holds no 0xFF but before
+/// a zero, so the last start of a scan is the last scan's.
+std::string WithScans(std::string jpeg, int scans) {
+    const std::string end = "\xFF\xD9";
+    jpeg.resize(jpeg.size() - end.size());
+    const std::string last = jpeg.substr(jpeg.rfind("\xFF\xDA"));
+    for (int count = ScansOf(jpeg); count < scans; ++count)
+        jpeg += last;
+    return jpeg + end;
+}
+
+std::string Chunk(const std::string& type, const std::string& data) {
+    const auto bigEndian = [](uint32_t value) {
+        return std::string{char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+    };
+    const std::string typed = type + data;
+    return bigEndian(data.size()) + typed +
+           bigEndian(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size())));
+}
+
+/// A zlib stream of so many zero bytes, deflated a piece at a time.
+std::string DeflatedZeros(size_t count) {
+    z_stream stream{};
+    deflateInit(&stream, 1);
+    std::string zeros(1 << 20, '\0'), deflated, piece(1 << 20, '\0');
+    for (int flush = Z_NO_FLUSH; flush != Z_FINISH;) {
+        const size_t taken = std::min(count, zeros.size());
+        count -= taken;
+        flush = count == 0 ? Z_FINISH : Z_NO_FLUSH;
+        stream.next_in = reinterpret_cast<Bytef*>(zeros.data());
+        stream.avail_in = static_cast<uInt>(taken);
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(piece.data());
+            stream.avail_out = static_cast<uInt>(piece.size());
+            deflate(&stream, flush);
+            deflated.append(piece.data(), piece.size() - stream.avail_out);
+        } while (stream.avail_out == 0);
+    }
+    deflateEnd(&stream);
+    return deflated;
+}
+
+/// A black PNG whose pixel data goes on past its rows with more zeros, and with compressed texts of 1 MB.
+std::string Png(int side, size_t zerosPastRows, int texts) {
+    const auto bigEndian = [](uint32_t value) {
+        return std::string{char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+    };
+    std::string png = std::string("\x89PNG\r\n\x1a\n", 8) +
+                      Chunk("IHDR", bigEndian(side) + bigEndian(side) + std::string{8, 2, 0, 0, 0});
+    const std::string text = std::string("k\0\0", 3) + DeflatedZeros(1 << 20);
+    for (int count = 0; count < texts; ++count)
+        png += Chunk("zTXt", text);
+    const size_t rows = size_t(side) * (1 + 3 * side);
+    return png + Chunk("IDAT", DeflatedZeros(rows + zerosPastRows)) + Chunk("IEND", "");
+}
 
 using Pictures = RuntimeTest;
 
@@ -71,6 +161,41 @@ TEST_F(Pictures, AHugeOneIsRefusedBeforeItIsDecoded) {
     huge.fill(0);
     EXPECT_EQ(SpriteOf(huge).Size(), Vector2());
     EXPECT_TRUE(Logged("cannot be decoded"));
+}
+
+TEST_F(Pictures, OneThatWouldTakeFarLongerToDecodeThanItsPixelsIsAMissingOne) {
+    // At the bound of pixels, each scan of the first channel takes some 30 ms more.
+    const std::string large = ProgressiveJpeg(5792);
+    const std::string small = ProgressiveJpeg(64);
+    const size_t rows = 1000 * (1 + 3 * 1000);
+    const struct {
+        std::string entry;
+        std::string bytes;
+        bool refused;
+    } cases[] = {
+        {"as_encoded.jpg", small, false},
+        {"most_scans.jpg", WithScans(large, 32), false},
+        {"one_scan_more.jpg", WithScans(small, 33), true},
+        {"a_thousand_scans.jpg", WithScans(large, 1000), true},
+        {"flat.png", Png(1000, 0, 0), false},
+        {"twice_its_rows.png", Png(1000, rows, 8), false},
+        {"past_twice_its_rows.png", Png(1000, rows + 1, 0), true},
+        {"far_past_one_pixel.png", Png(1, 1 << 28, 0), true},
+        {"nine_texts.png", Png(1, 0, 9), true},
+    };
+    for (const auto& [entry, bytes, refused] : cases) {
+        const Sprite sprite = SpriteOf(entry, bytes);
+        const auto start = std::chrono::steady_clock::now();
+        const bool wasRefused = sprite.Size() == Vector2();
+        EXPECT_EQ(wasRefused, refused) << entry;
+        EXPECT_EQ(Logged("The picture " + entry + " cannot be decoded"), refused) << entry;
+        if (!refused) {
+            EXPECT_FALSE(SpriteDecoder::Decode(sprite, {540, 540}).isNull()) << entry;
+        }
+        std::cout << entry << " (" << bytes.size() / 1024 << " KB) was " << (wasRefused ? "refused" : "decoded")
+                  << " in " << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()
+                  << " s\n";
+    }
 }
 
 TEST_F(Pictures, EmojiAreDrawnInColourAndTakeTheRoomOfLetters) {

@@ -2,7 +2,9 @@
 
 #include "Platform/Base/Event.h"
 #include "Platform/Base/Log.h"
+#include "Platform/Base/Strings.h"
 #include "Platform/Quick/Conversions.h"
+#include "Platform/Quick/DecodingWork.h"
 
 #include <QBuffer>
 #include <QCache>
@@ -16,8 +18,6 @@
 namespace Fablekit::SpriteDecoder {
 namespace {
 
-/// A small file may claim a size whose decoding would take all the memory there is.
-constexpr qint64 MostPixels = 32 << 20;
 constexpr qsizetype CacheBytes = 10 << 20;
 /// Enough for a background and two characters on a phone's screen.
 constexpr qsizetype ExpectedBytes = 24 << 20;
@@ -53,14 +53,27 @@ QByteArray BytesOf(const Sprite& sprite) {
 /// Reads only the format that the ending names, so that content cannot choose a decoder.
 struct Bitmap {
     explicit Bitmap(const Sprite& sprite)
-        : bytes(BytesOf(sprite)), buffer(&bytes), reader(&buffer, sprite.Entry().ends_with(".png") ? "png" : "jpg") {
+        : type(sprite.Entry().ends_with(".png") ? DecodingWork::FileType::Png : DecodingWork::FileType::Jpeg),
+          bytes(BytesOf(sprite)), buffer(&bytes), reader(&buffer, type == DecodingWork::FileType::Png ? "png" : "jpg") {
         reader.setAutoDetectImageFormat(false);
     }
 
+    DecodingWork::FileType type;
     QByteArray bytes;
     QBuffer buffer;
     QImageReader reader;
 };
+
+/// The picture's own size, unless the work of decoding it is refused, and why.
+std::pair<QSize, std::string> Measure(const Sprite& sprite) {
+    if (IsDrawing(sprite))
+        return {QSvgRenderer(BytesOf(sprite)).defaultSize(), ""};
+    Bitmap bitmap(sprite);
+    // Before the reader sees the header, whose reading already inflates a PNG's texts.
+    std::string refusal =
+        DecodingWork::RefusalOf({bitmap.bytes.constData(), static_cast<size_t>(bitmap.bytes.size())}, bitmap.type);
+    return {refusal.empty() ? bitmap.reader.size() : QSize(), std::move(refusal)};
+}
 
 /// The box around the pixels of a 32-bit image that are not wholly clear.
 QRect InkedRect(const QImage& image) {
@@ -105,6 +118,8 @@ QImage RenderBitmap(const Sprite& sprite, QSize pixels) {
 }
 
 QImage Render(const Sprite& sprite, QSize pixels) {
+    if (NativeSize(sprite).isEmpty())
+        return {};
     if (!IsDrawing(sprite))
         return RenderBitmap(sprite, pixels);
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
@@ -119,12 +134,14 @@ QImage Render(const Sprite& sprite, QSize pixels) {
 QSize NativeSize(const Sprite& sprite) {
     const QString key = KeyOf(sprite);
     if (!nativeSizes.contains(key)) {
-        const QSize size =
-            IsDrawing(sprite) ? QSvgRenderer(BytesOf(sprite)).defaultSize() : Bitmap(sprite).reader.size();
-        const bool usable = !size.isEmpty() && qint64{size.width()} * size.height() <= MostPixels;
-        if (!usable)
-            Log::Error("The picture " + sprite.Entry() + " cannot be decoded");
-        nativeSizes.insert(key, usable ? size : QSize(0, 0));
+        auto [size, refusal] = Measure(sprite);
+        if (refusal.empty() && size.isEmpty())
+            refusal = "has no size";
+        else if (refusal.empty() && qint64{size.width()} * size.height() > DecodingWork::MostPixels)
+            refusal = Format("has more than {0} pixels", DecodingWork::MostPixels);
+        if (!refusal.empty())
+            Log::Error("The picture " + sprite.Entry() + " cannot be decoded: it " + refusal);
+        nativeSizes.insert(key, refusal.empty() ? size : QSize(0, 0));
     }
     return nativeSizes.value(key);
 }
