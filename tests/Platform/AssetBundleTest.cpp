@@ -1,6 +1,9 @@
 #include "Platform/Assets/AssetBundle.h"
 
+#include "Platform/Base/JsonNode.h"
+#include "Platform/Base/Log.h"
 #include "Platform/Base/Strings.h"
+#include "Support/Memory.h"
 #include "Support/RuntimeTest.h"
 
 #include <sys/resource.h>
@@ -17,14 +20,17 @@ constexpr size_t MiB = 1 << 20;
 /// Entries that inflate far beyond what they take in the bundle, as a bomb's do.
 class Bombs : public testing::Test {
 protected:
-    /// A file of this many bytes, written a piece at a time so that the test holds none of it.
-    std::string Filler(size_t bytes, const std::string& start = "") const {
-        const std::string path = temp / ("filler_" + std::to_string(bytes) + start);
+    /// A file of this many bytes, blanks between a start and an end, written a piece at a time so that the test
+    /// holds none of it.
+    std::string Filler(size_t bytes, const std::string& start = "", const std::string& end = "") const {
+        const std::string path =
+            temp / Format("filler_{0}_{1}", bytes, std::to_string(std::hash<std::string>{}(start + end)));
         std::ofstream file(path, std::ios::binary);
         const std::string piece(MiB, ' ');
         file << start;
-        for (size_t left = bytes - start.size(); left > 0; left -= std::min(left, piece.size()))
+        for (size_t left = bytes - start.size() - end.size(); left > 0; left -= std::min(left, piece.size()))
             file.write(piece.data(), static_cast<std::streamsize>(std::min(left, piece.size())));
+        file << end;
         return path;
     }
 
@@ -52,8 +58,8 @@ protected:
 
 TEST_F(Bombs, ABundleThatInflatesTooFarInAllOrHoldsTooManyEntriesIsRefused) {
     const std::string large = Filler(100 * MiB);
-    EXPECT_TRUE(AssetBundle::Open(Zip({{"a.json", large}, {"b.json", large}})));
-    EXPECT_FALSE(AssetBundle::Open(Zip({{"a.json", large}, {"b.json", large}, {"c.json", large}})));
+    EXPECT_TRUE(AssetBundle::Open(Zip({{"a.ogg", large}, {"b.ogg", large}})));
+    EXPECT_FALSE(AssetBundle::Open(Zip({{"a.ogg", large}, {"b.ogg", large}, {"c.ogg", large}})));
 
     const std::string small = Filler(2);
     std::vector<std::pair<std::string, std::string>> many;
@@ -64,18 +70,55 @@ TEST_F(Bombs, ABundleThatInflatesTooFarInAllOrHoldsTooManyEntriesIsRefused) {
     EXPECT_TRUE(AssetBundle::Open(Zip(many)));
 }
 
+TEST_F(Bombs, ABundleWhoseTextsTakeMoreThanATextCanIsRefused) {
+    // Each text is a list of empty objects, whose tree takes the most memory for its size.
+    const std::string most = Filler(4 * MiB, "[" + Strings::Join(std::vector<std::string>(1'398'100, "{}"), ",") + "]");
+    const std::string past = Filler(4 * MiB + 1, "[]");
+    const std::string longText = Filler(127 * MiB, "\"", "\"");
+    const struct {
+        std::string what;
+        std::vector<std::pair<std::string, std::string>> entries;
+        bool refused;
+    } cases[] = {
+        {"two texts at the bound", {{"a.json", most}, {"b.preset", most}}, false},
+        {"two texts a byte past it", {{"a.json", most}, {"b.preset", past}}, true},
+        {"one long text", {{"catalogue.json", longText}}, true},
+        {"a large picture beside a text", {{"art.png", longText}, {"b.json", most}}, false},
+    };
+    std::vector<std::string> warnings;
+    Log::SetListener([&](Log::Level, const std::string& line) { warnings.push_back(line); });
+    for (const auto& [what, entries, refused] : cases) {
+        const std::string path = Zip(entries);
+        warnings.clear();
+        std::vector<JsonNode> trees;
+        const double peak = PeakGrowthInMegabytes([&] {
+            const AssetBundle bundle = AssetBundle::Open(path);
+            EXPECT_EQ(!bundle, refused) << what;
+            if (!bundle)
+                return;
+            for (const TextAsset& text : bundle.LoadAllAssets<TextAsset>())
+                trees.push_back(JsonNode::Parse(text.Text()));
+            for (const PresetAsset& preset : bundle.LoadAllAssets<PresetAsset>())
+                trees.push_back(JsonNode::Parse(preset.Text()));
+        });
+        EXPECT_EQ(warnings.size() == 1 && warnings[0].ends_with("holds more than 8 MB of texts"), refused) << what;
+        std::cout << "Opening a bundle of " << what << " and reading its texts peaked at " << peak << " MB\n";
+    }
+    Log::SetListener(nullptr);
+}
+
 class ReadingAnEntry : public Bombs, public testing::WithParamInterface<const char*> {};
 
 TEST_P(ReadingAnEntry, TakesNoMoreMemoryThanItsText) {
-    const size_t size = 100 * MiB;
+    const size_t size = 8 * MiB;
     const AssetBundle bundle = AssetBundle::Open(Zip({{"big.json", Filler(size, GetParam())}}));
     ASSERT_TRUE(bundle);
     const double before = PeakMiB();
     const std::string text = bundle.LoadAsset<TextAsset>("big").Text();
     const double growth = PeakMiB() - before;
-    std::cout << "Reading a 100 MiB text entry raised the peak memory by " << growth << " MiB\n";
+    std::cout << "Reading an 8 MiB text entry raised the peak memory by " << growth << " MiB\n";
     EXPECT_EQ(text.size(), size - std::string_view(GetParam()).size());
-    EXPECT_LT(growth, 130);
+    EXPECT_LT(growth, 1.3 * size / MiB);
 }
 
 INSTANTIATE_TEST_SUITE_P(Marked, ReadingAnEntry, testing::Values("", "\xEF\xBB\xBF"));

@@ -165,7 +165,7 @@ TEST_F(Net, ARedirectKeepsItsSchemeAndTakesNoHeadersOffItsServer) {
 }
 
 TEST_F(Net, AReplyEndsAtItsCeilingAndABundleGoesToTheDiskAsItArrives) {
-    const std::string zip = Zip("big.json", std::string(64 << 20, '7'));
+    const std::string zip = Zip("big.ogg", std::string(64 << 20, '7'));
     Files::Write(big, zip);
     const std::string hash = Crypto::Md5Hex(zip);
     const int64_t size = static_cast<int64_t>(zip.size());

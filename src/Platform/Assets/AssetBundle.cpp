@@ -6,6 +6,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <set>
 
 namespace Fablekit {
@@ -15,9 +16,18 @@ constexpr zip_uint64_t MaxEntrySize = 128 << 20;
 /// A small file can stand for gigabytes: what a bundle may inflate to in all, and how many entries it may hold.
 constexpr zip_uint64_t MaxInflatedSize = 256 << 20;
 constexpr zip_int64_t MaxEntries = 10'000;
+/// What the texts of a bundle may take in all. A text's JSON tree takes up to forty times the text, and readers keep
+/// the trees of several; the largest book's texts take a hundredth of this.
+constexpr zip_uint64_t MaxTextsSize = 8 << 20;
+constexpr std::string_view TextEndings[] = {".json", ".preset"};
 constexpr std::string_view AtlasFolder = ".atlas/";
 
 using Archive = std::unique_ptr<zip_t, void (*)(zip_t*)>;
+
+bool IsText(const zip_stat_t& info) {
+    const std::string_view name = (info.valid & ZIP_STAT_NAME) && info.name ? info.name : "";
+    return std::ranges::any_of(TextEndings, [&](std::string_view ending) { return name.ends_with(ending); });
+}
 
 /// Why a zip file cannot be a bundle; empty when it can. The sizes are the ones the file states, and an entry is
 /// never inflated past its own.
@@ -25,7 +35,7 @@ std::string RefusalOf(zip_t* archive) {
     const zip_int64_t count = zip_get_num_entries(archive, 0);
     if (count > MaxEntries)
         return Format("holds {0} entries, more than {1}", count, MaxEntries);
-    zip_uint64_t inflated = 0;
+    zip_uint64_t inflated = 0, texts = 0;
     for (zip_int64_t index = 0; index < count; ++index) {
         zip_stat_t info;
         if (zip_stat_index(archive, index, 0, &info) != 0 || (info.valid & ZIP_STAT_SIZE) == 0)
@@ -33,7 +43,11 @@ std::string RefusalOf(zip_t* archive) {
         if (info.size > MaxInflatedSize - inflated)
             return Format("inflates to more than {0} MB", MaxInflatedSize >> 20);
         inflated += info.size;
+        if (IsText(info))
+            texts += info.size;
     }
+    if (texts > MaxTextsSize)
+        return Format("holds more than {0} MB of texts", MaxTextsSize >> 20);
     return {};
 }
 
