@@ -145,10 +145,11 @@ void StoryTest::Play(const Script::Tasks& tasks, const std::string& bookConfig) 
     LaunchToStory();
 }
 
-void StoryTest::ResumeAt(const std::string& part, int step) {
+void StoryTest::ResumeAt(const std::string& part, int step, const std::string& more) {
     const std::string bundles = SampleContent() + "/android/";
     const JsonNode save = BundleFile(bundles + Book).Read(FileName(ChapterEntry(bundles)["config"]))["default"];
     Merge(save, JsonObject({{"last_part_id", part}, {"last_step_id", step}}));
+    Merge(save, JsonNode::Parse(more));
     server.ChangePlayer(JsonObject({{"histories", JsonObject({{Book, save}})}}).ToString());
     LaunchToLibrary();
     OpenBook(Book);

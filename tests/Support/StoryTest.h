@@ -35,8 +35,8 @@ protected:
     void Publish(const OrderedMap<Script::Tasks>& parts, const std::string& bookConfig = "{}");
     /// Publishes one part and launches a new player into it.
     void Play(const Script::Tasks& tasks, const std::string& bookConfig = "{}");
-    /// Launches a player whose save on the server stands at this place, and opens the book.
-    void ResumeAt(const std::string& part, int step);
+    /// Launches a player whose save on the server stands at this place, and opens the book. `save` adds to the save.
+    void ResumeAt(const std::string& part, int step, const std::string& save = "{}");
 
     /// One tap on the scene, once what is on it has come to rest.
     void TapScene();

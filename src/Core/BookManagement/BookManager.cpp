@@ -305,7 +305,10 @@ void BookManager::SetScenario(const std::string& chapterId) {
 
 void BookManager::SetUI() {
     const std::string& nameKey = StoryConfiguration.Default->HeroName;
-    const std::string& savedName = WorkingSave().HeroName;
+    std::string& savedName = WorkingSave().HeroName;
+    // The default is a key of the texts, which may be longer.
+    if (savedName != nameKey)
+        savedName = Strings::Left(savedName, HeroNameLength);
     DefaultHeroName = GetLocaledText(nameKey).value_or("");
     CurrentHeroName = !Strings::HasVisibleCharacter(savedName) || savedName == nameKey ? DefaultHeroName : savedName;
     Narrator = GetLocaledText(StoryConfiguration.NarratorName).value_or("");

@@ -77,7 +77,8 @@ void BookManager::SetOutfitIdBeforeForce(const std::string& id) {
         WorkingSave().HeroOutfitIdBeforeForce = id;
 }
 
-void BookManager::SetHeroName(const std::string& heroName) {
+void BookManager::SetHeroName(const std::string& typed) {
+    const std::string heroName = Strings::Left(typed, HeroNameLength);
     CurrentHeroName = Strings::HasVisibleCharacter(heroName) ? heroName : DefaultHeroName;
     WorkingSave().HeroName = CurrentHeroName;
 }

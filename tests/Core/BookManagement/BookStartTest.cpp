@@ -45,6 +45,19 @@ TEST_F(BookStart, ANameCannotEndOrOpenAnIsolationOfItsOwn) {
     ReadUntilText("Bye " + Isolated("\u202EAl") + ", see you");
 }
 
+TEST_F(BookStart, ANameFromTheServersSaveIsHeldToWhatAReaderCanType) {
+    Publish({{"part_1_2", {Line("Hi PLAYER_NAME"), SetBackground(), Line("Bye")}}});
+    // A megabyte.
+    std::string name;
+    for (int count = 0; count < 87'382; ++count)
+        name += "Ёжик🦔";
+    const std::string held = "Ёжик🦔Ёжик🦔Ёжик🦔Ёжик🦔Ёжик";
+    ResumeAt("part_1_2", 0, JsonObject({{"hero_name", name}}).ToString());
+    AwaitText("Hi " + Isolated(held));
+    TapTo("Bye");
+    EXPECT_EQ(ServerSave()["hero_name"].Value(), held);
+}
+
 TEST_F(BookStart, AfterAKillTheStoryReopensAtTheServersSave) {
     Publish({{"p_1_1", {Line("One"), SetBackground(), Line("Two"), Line("Third")}}});
     EarlierLaunch([](OtherLaunch& app) {
