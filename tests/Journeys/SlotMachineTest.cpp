@@ -409,6 +409,39 @@ TEST_F(SlotMachineTest, ARefusedOrLostUploadIsDroppedAndTheProfileReadAgain) {
     ExpectServerAgrees();
 }
 
+/// The cut replies of the machine's requests end at the network message, whose Retry reads the profile.
+TEST_F(SlotMachineTest, ABoxBonusWhoseUploadReplyIsCutEndsAtTheServersBalances) {
+    Open({{Box, "[10, 0, 25]"}});
+    Tap("slot_bet");
+    server.Spoil(Upload, R"({"status": 1, "result_ent)");
+    HoldSpin();
+    for (const char* box : {"box_4", "box_0", "box_8"})
+        Tap(box);
+    Tap("box_reward_claim");
+    Tap("message_button");
+    ExpectLibrary();
+    driver.Wait(2);
+    EXPECT_EQ(server.Count(Upload), 1);
+    EXPECT_EQ(server.Player()["money"].AsInt(), 170);
+    EXPECT_EQ(Player().Money, 170);
+    EXPECT_EQ(driver.Find("currency_money")->Text, "170");
+    ExpectServerAgrees();
+}
+
+TEST_F(SlotMachineTest, AJackpotClaimWhoseReplyIsCutEndsAtTheServersBalances) {
+    server.ChangePlayer(R"({"jackpot_piece": 10})");
+    Open({});
+    server.Spoil(Claim, "");
+    Tap("jackpot_claim");
+    Tap("message_button");
+    ExpectLibrary();
+    driver.Wait(2);
+    EXPECT_EQ(server.Count(Claim), 1);
+    EXPECT_EQ(server.Player()["money"].AsInt(), 1100);
+    EXPECT_EQ(Player().Money, 1100);
+    EXPECT_EQ(driver.Find("currency_money")->Text, "1100");
+}
+
 TEST_F(SlotMachineTest, AnAcceptedUploadWithUnreadableSlotDataReadsTheProfileAgain) {
     Open({{BigMoney_X1, "20"}});
     const int reads = server.Count(ProfileRead);
