@@ -381,6 +381,77 @@ INSTANTIATE_TEST_SUITE_P(
            ListFault{"ChapterBundleRenamed", R"("bundle":"lighthouse",)", R"("bundle":"lighthouse_old",)", true}),
     [](const auto& test) { return test.param.Name; });
 
+/// All that the bundle cache holds, by path below it.
+std::vector<std::string> CachedFiles(const std::string& dataFolder) {
+    std::vector<std::string> files;
+    const std::string cache = Files::Combine(dataFolder, "bundles");
+    for (const std::string& folder : Files::List(cache))
+        for (const std::string& file : Files::List(Files::Combine(cache, folder)))
+            files.push_back(folder + "/" + file);
+    return files;
+}
+
+std::string CachedFolder(const std::string& bundle) { return Crypto::Md5Hex(bundle) + "/"; }
+
+TEST_F(Startup, TheCacheKeepsOnlyTheBundlesThatTheListNamesAndNoUnfinishedOne) {
+    server.ChangePlayer("{}");
+    server.Hold("items/ticket");
+    EarlierLaunch([this](OtherLaunch& app) {
+        app.Tap("express");
+        app.Tap("read");
+        while (server.Count("items/ticket") == 0)
+            app.Wait(0.5);
+    });
+    server.Release("items/ticket");
+    const std::vector<std::string> before = CachedFiles(options.Runtime.DataFolder);
+    ASSERT_THAT(before, Contains(HasSubstr(".part")));
+    ASSERT_THAT(before, Contains(StartsWith(CachedFolder("actors/anton"))));
+    EditList(R"("bundle":"actors/anton")", R"("bundle":"actors/anton_2")");
+    LaunchToLibrary();
+
+    const std::vector<std::string> after = CachedFiles(options.Runtime.DataFolder);
+    EXPECT_THAT(after, Each(Not(HasSubstr(".part"))));
+    EXPECT_THAT(after, Each(Not(StartsWith(CachedFolder("actors/anton")))));
+    EXPECT_THAT(after, Contains(StartsWith(CachedFolder("actors/vera")))) << "the rest of the chapter stays";
+}
+
+/// A bundle list whose photos ask the start for more than a phone should fetch.
+struct Demand {
+    const char* Name;
+    int Bundles;
+    int64_t ListedSize;
+};
+
+void PrintTo(const Demand& demand, std::ostream* out) { *out << demand.Name; }
+
+class Overdemand : public Startup, public WithParamInterface<Demand> {};
+
+TEST_P(Overdemand, GetsTheStepsMessageBeforeAnyOfItIsFetched) {
+    const std::string bundle = Zip({{"news.json", "[]"}});
+    server.Replace("/pack", 200, bundle, TestServer::Always);
+    std::string entries;
+    for (int index = 0; index < GetParam().Bundles; ++index)
+        entries += R"({"bundle":"photos/many_)" + std::to_string(index) + R"(/pack","hash":")" +
+                   Crypto::Md5Hex(bundle) + R"(","size":)" + std::to_string(GetParam().ListedSize) + "},";
+    EditList(R"("photos":[)", R"("photos":[)" + entries);
+    server.ChangePlayer("{}");
+    Launch();
+    const double start = Clock::Time();
+    reader.Await(StoryReader::ControlShows("message_button"), 60);
+    int64_t written = 0;
+    for (const std::string& file : CachedFiles(options.Runtime.DataFolder))
+        written += static_cast<int64_t>(Files::Size(options.Runtime.DataFolder + "/bundles/" + file));
+    std::cout << GetParam().Bundles << " photo bundles listed at " << GetParam().ListedSize
+              << " bytes each: " << server.Count("/pack") << " fetched, " << written
+              << " bytes in the cache, the message after " << Clock::Time() - start << " s" << std::endl;
+    EXPECT_TRUE(Shows(UiText("bundles_error"))) << DescribeScreen();
+    EXPECT_EQ(server.Count("/pack"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Startup, Overdemand,
+                         Values(Demand{"ManyBundles", 100'000, 200}, Demand{"LargeBundles", 3, 600 << 20}),
+                         [](const auto& test) { return test.param.Name; });
+
 TEST_F(Startup, AListThatIsJsonButNoListLeavesTheLastGoodOneForTheNextLaunch) {
     LaunchEarlierToLibrary();
     const int version = Preferences::GetInt("bundles_list_version");

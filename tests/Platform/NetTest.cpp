@@ -1,3 +1,4 @@
+#include "Platform/Assets/BundleCache.h"
 #include "Platform/Assets/BundleDownload.h"
 #include "Platform/Base/Crypto.h"
 #include "Platform/Storage/Files.h"
@@ -14,6 +15,8 @@ namespace Fablekit {
 namespace {
 
 using namespace testing;
+
+constexpr BundleCache::Bounds Roomy{.MostBundles = 100, .MostBytes = 1 << 30};
 
 /// A listening socket that answers nothing.
 struct MuteServer {
@@ -107,7 +110,7 @@ TEST_F(Net, SendsFormsAndJsonAndReportsErrors) {
 TEST_F(Net, ServesABundleFromTheCacheOnlyWhileItsBytesMatchItsHash) {
     const std::string bundle = Zip("config.json", "{}");
     const std::string hash = Crypto::Md5Hex(bundle);
-    const auto download = [&] { return Finish(BundleDownload(url, "../../escape", hash, {})); };
+    const auto download = [&] { return Finish(BundleDownload(url, "../../escape", hash, {}, Roomy)); };
     body = bundle.substr(0, 40);
     EXPECT_NE(download().Error(), "");
     body = bundle;
@@ -118,10 +121,36 @@ TEST_F(Net, ServesABundleFromTheCacheOnlyWhileItsBytesMatchItsHash) {
     const std::string cached = temp / ("data/bundles/" + Crypto::Md5Hex("../../escape") + "/" + hash);
     Files::Write(cached, Zip("config.json", "[]"));
     EXPECT_EQ(download().Bundle().LoadAsset<TextAsset>("config").Text(), "{}");
-    EXPECT_NE(Finish(BundleDownload(url, "name", "../../hash", {})).Error(), "");
+    EXPECT_NE(Finish(BundleDownload(url, "name", "../../hash", {}, Roomy)).Error(), "");
     EXPECT_EQ(requests.size(), 3u);
-    BundleDownload::ClearOtherCachedVersions("../../escape", std::string(32, '0'));
+    BundleCache::KeepOnlyVersion("../../escape", std::string(32, '0'));
     EXPECT_FALSE(Files::FileExists(cached));
+}
+
+TEST_F(Net, TheCacheKeepsToItsBoundsByRemovingWhatWasUsedLongestAgoAndIsNotOpen) {
+    const auto fetch = [&](const std::string& name, int mostBundles, const std::string& content = "") {
+        body = Zip("config.json", content.empty() ? name : content);
+        return Finish(BundleDownload(url, name, Crypto::Md5Hex(body), {.LargestReply = 4096},
+                                     {.MostBundles = mostBundles, .MostBytes = 1 << 20}));
+    };
+    const auto isCached = [&](const std::string& name, const std::string& content = "") {
+        return Files::FileExists(
+            BundleCache::PathOf(name, Crypto::Md5Hex(Zip("config.json", content.empty() ? name : content))));
+    };
+    const AssetBundle open = fetch("open", 3).Bundle();
+    fetch("first", 3);
+    fetch("second", 3);
+    fetch("first", 3);
+    fetch("third", 3);
+    EXPECT_TRUE(isCached("open") && isCached("first") && isCached("third"));
+    EXPECT_FALSE(isCached("second"));
+    EXPECT_EQ(requests.size(), 4u);
+
+    EXPECT_EQ(fetch("twin", 10, "open").Bundle().LoadAsset<TextAsset>("config").Text(), "open");
+    EXPECT_EQ(requests.size(), 4u) << "the same bytes under another name are not fetched again";
+    EXPECT_THAT(fetch("fourth", 1).Error(), HasSubstr("full"));
+    EXPECT_TRUE(isCached("open"));
+    EXPECT_FALSE(isCached("first") || isCached("third") || isCached("twin", "open"));
 }
 
 TEST_F(Net, AServerThatClosesQuietlyAfterItsReplyLosesNoRequest) {
@@ -175,12 +204,12 @@ TEST_F(Net, AReplyEndsAtItsCeilingAndABundleGoesToTheDiskAsItArrives) {
         [&] { endless = Finish(HttpRequest::Get(url + "/endless", {}, {.LargestReply = 2 << 20})); });
     EXPECT_THAT(endless->Error(), HasSubstr("larger than"));
 
-    EXPECT_THAT(Finish(BundleDownload(url + "/big", "big", hash, {.LargestReply = size - 1})).Error(),
+    EXPECT_THAT(Finish(BundleDownload(url + "/big", "big", hash, {.LargestReply = size - 1}, Roomy)).Error(),
                 HasSubstr("larger than"));
     EXPECT_THAT(Files::List(temp / ("data/bundles/" + Crypto::Md5Hex("big"))), IsEmpty());
     std::optional<BundleDownload> download;
     const double bundlePeak = PeakGrowthInMegabytes(
-        [&] { download = Finish(BundleDownload(url + "/big", "big", hash, {.LargestReply = size})); });
+        [&] { download = Finish(BundleDownload(url + "/big", "big", hash, {.LargestReply = size}, Roomy)); });
     EXPECT_TRUE(download->Bundle().Contains("big"));
 
     std::cout << "Peak memory above the start: " << endlessPeak << " MB for a 300 MB reply without a length, "

@@ -7,6 +7,9 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <list>
+#include <map>
+#include <mutex>
 #include <set>
 
 namespace Fablekit {
@@ -21,6 +24,8 @@ constexpr zip_int64_t MaxEntries = 10'000;
 constexpr zip_uint64_t MaxTextsSize = 8 << 20;
 constexpr std::string_view TextEndings[] = {".json", ".preset"};
 constexpr std::string_view AtlasFolder = ".atlas/";
+/// Far below the 1,024 open files that older phones allow an app.
+constexpr size_t MostOpenArchives = 16;
 
 using Archive = std::unique_ptr<zip_t, void (*)(zip_t*)>;
 
@@ -28,6 +33,61 @@ bool IsText(const zip_stat_t& info) {
     const std::string_view name = (info.valid & ZIP_STAT_NAME) && info.name ? info.name : "";
     return std::ranges::any_of(TextEndings, [&](std::string_view ending) { return name.ends_with(ending); });
 }
+
+Archive OpenArchive(const std::string& path) { return {zip_open(path.c_str(), ZIP_RDONLY, nullptr), zip_discard}; }
+
+/// The files of the open bundles, and the few of them that are held open, the most recently read first.
+class Archives {
+public:
+    /// Each bundle holds it, so that it outlives them all.
+    static const std::shared_ptr<Archives>& Shared() {
+        static const auto archives = std::make_shared<Archives>();
+        return archives;
+    }
+
+    void Add(const std::string& path, Archive archive) {
+        const std::scoped_lock lock(_mutex);
+        ++_readers[path];
+        Keep(path, std::move(archive));
+    }
+
+    void Remove(const std::string& path) {
+        const std::scoped_lock lock(_mutex);
+        if (--_readers[path] > 0)
+            return;
+        _readers.erase(path);
+        std::erase_if(_open, [&](const auto& open) { return open.first == path; });
+    }
+
+    bool IsRead(const std::string& path) const {
+        const std::scoped_lock lock(_mutex);
+        return _readers.contains(path);
+    }
+
+    /// Runs `read` on the archive, opened again when it is not held open.
+    template <class Read> auto With(const std::string& path, Read read) {
+        const std::scoped_lock lock(_mutex);
+        auto found = std::ranges::find(_open, path, &std::pair<std::string, Archive>::first);
+        if (found != _open.end())
+            _open.splice(_open.begin(), _open, found);
+        else if (Archive archive = OpenArchive(path))
+            Keep(path, std::move(archive));
+        else
+            throw FormatError("The bundle " + path + " cannot be opened again");
+        return read(_open.front().second.get());
+    }
+
+private:
+    void Keep(const std::string& path, Archive archive) {
+        _open.emplace_front(path, std::move(archive));
+        if (_open.size() > MostOpenArchives)
+            _open.pop_back();
+    }
+
+    mutable std::mutex _mutex;
+    std::map<std::string, int> _readers;
+    std::list<std::pair<std::string, Archive>> _open;
+};
 
 /// Why a zip file cannot be a bundle; empty when it can. The sizes are the ones the file states, and an entry is
 /// never inflated past its own.
@@ -53,10 +113,10 @@ std::string RefusalOf(zip_t* archive) {
 
 class ZipStore final : public AssetStore {
 public:
-    ZipStore(std::string path, Archive archive) : _path(std::move(path)), _archive(std::move(archive)) {
+    ZipStore(std::string path, Archive archive) : _path(std::move(path)) {
         std::set<std::string> entries;
-        for (zip_int64_t index = 0; index < zip_get_num_entries(_archive.get(), 0); ++index) {
-            const char* name = zip_get_name(_archive.get(), index, 0);
+        for (zip_int64_t index = 0; index < zip_get_num_entries(archive.get(), 0); ++index) {
+            const char* name = zip_get_name(archive.get(), index, 0);
             const std::string_view entry = name ? name : "";
             if (entry.ends_with(".svg"))
                 continue;
@@ -65,26 +125,33 @@ public:
                 entries.emplace(entry.substr(0, atlas + AtlasFolder.size() - 1));
         }
         _entries.assign(entries.begin(), entries.end());
+        _archives->Add(_path, std::move(archive));
     }
+
+    ~ZipStore() override { _archives->Remove(_path); }
+    ZipStore(const ZipStore&) = delete;
+    ZipStore& operator=(const ZipStore&) = delete;
 
     const std::string& Id() const override { return _path; }
     const std::vector<std::string>& Entries() const override { return _entries; }
 
     std::string Read(const std::string& entry) const override {
-        zip_stat_t info;
-        const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen(_archive.get(), entry.c_str(), 0),
-                                                                     zip_fclose);
-        if (file && zip_stat(_archive.get(), entry.c_str(), 0, &info) == 0 && info.size <= MaxEntrySize) {
-            std::string bytes(info.size, '\0');
-            if (zip_fread(file.get(), bytes.data(), bytes.size()) == std::ssize(bytes))
-                return bytes;
-        }
-        throw FormatError("The bundle entry " + entry + " cannot be read");
+        return _archives->With(_path, [&](zip_t* archive) {
+            zip_stat_t info;
+            const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen(archive, entry.c_str(), 0),
+                                                                         zip_fclose);
+            if (file && zip_stat(archive, entry.c_str(), 0, &info) == 0 && info.size <= MaxEntrySize) {
+                std::string bytes(info.size, '\0');
+                if (zip_fread(file.get(), bytes.data(), bytes.size()) == std::ssize(bytes))
+                    return bytes;
+            }
+            throw FormatError("The bundle entry " + entry + " cannot be read");
+        });
     }
 
 private:
+    std::shared_ptr<Archives> _archives = Archives::Shared();
     std::string _path;
-    Archive _archive;
     std::vector<std::string> _entries;
 };
 
@@ -92,7 +159,7 @@ private:
 
 AssetBundle AssetBundle::Open(const std::string& path) {
     AssetBundle bundle;
-    Archive archive{zip_open(path.c_str(), ZIP_RDONLY, nullptr), zip_discard};
+    Archive archive = OpenArchive(path);
     if (!archive)
         return bundle;
     if (const std::string refusal = RefusalOf(archive.get()); !refusal.empty())
@@ -101,6 +168,8 @@ AssetBundle AssetBundle::Open(const std::string& path) {
         bundle._store = std::make_shared<ZipStore>(path, std::move(archive));
     return bundle;
 }
+
+bool AssetBundle::IsOpen(const std::string& path) { return Archives::Shared()->IsRead(path); }
 
 bool AssetBundle::Contains(const std::string& name) const {
     return LoadAsset<TextAsset>(name) || LoadAsset<Sprite>(name) || LoadAsset<SpriteAtlas>(name) ||

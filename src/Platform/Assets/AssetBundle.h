@@ -4,12 +4,14 @@
 
 namespace Fablekit {
 
-/// An opened bundle: a zip file of assets. A default one is absent. The file closes when the bundle and every asset
-/// taken from it are gone.
+/// An opened bundle: a zip file of assets. A default one is absent. A few of the files of open bundles are held open
+/// at a time, since a phone lets an app hold few; the others are opened again when an asset is read.
 class AssetBundle {
 public:
     /// Absent when the file is not a zip file.
     static AssetBundle Open(const std::string& path);
+    /// Whether a bundle, or an asset taken from one, still reads this file.
+    static bool IsOpen(const std::string& path);
 
     explicit operator bool() const { return _store != nullptr; }
     void Unload() { _store.reset(); }

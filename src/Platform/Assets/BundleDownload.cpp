@@ -3,7 +3,6 @@
 #include "Platform/Base/Crypto.h"
 #include "Platform/Base/Log.h"
 #include "Platform/Base/Strings.h"
-#include "Platform/Runtime/Application.h"
 #include "Platform/Storage/Files.h"
 
 #include <QFile>
@@ -14,13 +13,8 @@ namespace Fablekit {
 namespace {
 
 constexpr size_t HashLength = 32;
-/// Of the file that a download fills. One that a kill leaves goes with the other versions at the next download.
+/// Of the file that a download fills.
 constexpr const char* PartialEnding = ".part";
-
-/// Named by a digest, so that no name from a server can lead out of the cache.
-std::string CacheFolder(const std::string& name) {
-    return Files::Combine(Application::DataFolder(), "bundles/" + Crypto::Md5Hex(name));
-}
 
 /// Empty when the file cannot be read. It is read a piece at a time, so that a large bundle is never held whole.
 std::string HashOfFile(const std::string& path) {
@@ -56,6 +50,7 @@ struct BundleDownload::Arrival {
     void Add(std::string_view bytes) {
         if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
             throw std::runtime_error("Cannot write the bundle: " + file.errorString().toStdString());
+        received += static_cast<int64_t>(bytes.size());
     }
 
     /// What stays in the file's buffer is written only here, so a full disk may show itself only here.
@@ -66,17 +61,24 @@ struct BundleDownload::Arrival {
     }
 
     QFile file;
+    int64_t received = 0;
 };
 
 BundleDownload::BundleDownload(const std::string& url, const std::string& name, const std::string& hash,
-                               const HttpLimits& limits)
+                               const HttpLimits& limits, const BundleCache::Bounds& cacheBounds)
     : _hash(Strings::ToLower(hash)) {
     if (_hash.size() != HashLength || _hash.find_first_not_of("0123456789abcdef") != std::string::npos) {
         _error = "The bundle's hash is malformed";
         return;
     }
-    _path = Files::Combine(CacheFolder(name), _hash);
+    _path = BundleCache::PathOf(name, _hash);
     if (OpenCached())
+        return;
+    if (!BundleCache::MakeRoom(cacheBounds, limits.LargestReply)) {
+        _error = "The bundle cache is full of bundles in use";
+        return;
+    }
+    if (ShareSameBytes())
         return;
     try {
         _arrival = std::make_shared<Arrival>(_path + PartialEnding);
@@ -88,26 +90,16 @@ BundleDownload::BundleDownload(const std::string& url, const std::string& name, 
         HttpRequest::Download(url, limits, [arrival = _arrival](std::string_view bytes) { arrival->Add(bytes); });
 }
 
-void BundleDownload::ClearOtherCachedVersions(const std::string& name, const std::string& hash) {
-    const std::string folder = CacheFolder(name);
-    try {
-        for (const std::string& file : Files::List(folder))
-            if (file != Strings::ToLower(hash))
-                Files::Delete(Files::Combine(folder, file));
-    } catch (const std::exception& error) {
-        Log::Warning(error.what());
-    }
-}
-
 bool BundleDownload::IsDone() {
     if (_request && _request->IsDone()) {
         _error = _request->Error();
         Store();
         _request.reset();
-        _arrival.reset();
     }
     return !_request;
 }
+
+int64_t BundleDownload::BytesReceived() const { return _arrival ? _arrival->received : 0; }
 
 bool BundleDownload::OpenCached() {
     try {
@@ -116,7 +108,20 @@ bool BundleDownload::OpenCached() {
     } catch (const std::exception& error) {
         Log::Warning(error.what());
     }
+    if (_bundle)
+        BundleCache::Note(_path);
     return static_cast<bool>(_bundle);
+}
+
+// Another name's file of the same hash holds the same bytes: a second link to it costs no download and no space.
+bool BundleDownload::ShareSameBytes() {
+    const std::string same = BundleCache::FindSameBytes(_hash);
+    if (same.empty() || same == _path)
+        return false;
+    std::error_code error;
+    Files::CreateFolder(Files::FolderOf(_path));
+    std::filesystem::create_hard_link(same, _path, error);
+    return !error && OpenCached();
 }
 
 void BundleDownload::Store() {
@@ -129,9 +134,12 @@ void BundleDownload::Store() {
         if (!_error.empty())
             return Files::Delete(partial);
         Files::Move(partial, _path);
+        BundleCache::Note(_path);
         _bundle = AssetBundle::Open(_path);
-        if (!_bundle)
+        if (!_bundle) {
             Files::Delete(_path);
+            BundleCache::Forget(_path);
+        }
     } catch (const std::exception& error) {
         if (_error.empty())
             _error = error.what();

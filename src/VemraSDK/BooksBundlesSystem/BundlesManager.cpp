@@ -1,6 +1,7 @@
 #include "VemraSDK/BooksBundlesSystem/BundlesManager.h"
 
 #include "Core/Helpers/StorageHelper.h"
+#include "Platform/Assets/BundleCache.h"
 #include "Platform/Assets/BundleDownload.h"
 #include "Platform/Base/JsonNode.h"
 #include "Platform/Outside/OutsideServices.h"
@@ -12,6 +13,8 @@
 #include "VemraSDK/BooksBundlesSystem/ContentLimits.h"
 #include "VemraSDK/Configuration/GameConfiguration.h"
 #include "VemraSDK/Generic/CoroutineRunner.h"
+
+#include <set>
 
 namespace Fablekit {
 namespace {
@@ -241,7 +244,24 @@ BundlesList BundlesManager::ReadList(const std::string& text) {
     return list;
 }
 
-void BundlesManager::TakeList(Fablekit::BundlesList list) { _bundlesList = std::move(list); }
+// The bundles that no list names any longer, and what a download that was cut short left, go from the cache.
+void BundlesManager::TakeList(Fablekit::BundlesList list) {
+    _bundlesList = std::move(list);
+    std::set<std::string> listed;
+    const auto keep = [&](const std::vector<BundleData>& bundles) {
+        for (const BundleData& entry : bundles)
+            if (entry.Hash)
+                listed.insert(BundleCache::PathOf(entry.Bundle, *entry.Hash));
+    };
+    for (const auto& [bookId, book] : _bundlesList.Books)
+        for (const ChapterBundleData& chapter : book.Chapters)
+            keep(chapter.Bundles);
+    for (const auto* section :
+         {&_bundlesList.Photos, &_bundlesList.AudioMessages, &_bundlesList.Localization, &_bundlesList.Atlases})
+        keep(*section);
+    keep({_bundlesList.BooksList, _bundlesList.GameConfig});
+    BundleCache::KeepOnly(listed);
+}
 
 void BundlesManager::StoreVersion(int version) {
     _currentBundlesListVersion = version;
@@ -249,6 +269,8 @@ void BundlesManager::StoreVersion(int version) {
 }
 
 Routine BundlesManager::LoadBatch(const Request& request, std::vector<BundleData> bundles) {
+    CheckDemand(bundles);
+    _bytesLeft = ContentLimits::MostBytesOfARequest;
     _loadedAssetsCounter = 0;
     _requestedAssetsCounter = static_cast<int>(bundles.size());
     ReportProgress(request, 0);
@@ -264,12 +286,15 @@ Routine BundlesManager::LoadBatch(const Request& request, std::vector<BundleData
 }
 
 Routine BundlesManager::LoadBundle(const Request& request, BundleData entry) {
-    BundleDownload::ClearOtherCachedVersions(entry.Bundle, *entry.Hash);
-    BundleDownload download(PlatformUrl(entry.Bundle), entry.Bundle, *entry.Hash, ContentLimits::Bundle(entry.Size));
+    BundleCache::KeepOnlyVersion(entry.Bundle, *entry.Hash);
+    HttpLimits limits = ContentLimits::Bundle(entry.Size);
+    limits.LargestReply = std::min(limits.LargestReply, _bytesLeft);
+    BundleDownload download(PlatformUrl(entry.Bundle), entry.Bundle, *entry.Hash, limits, ContentLimits::Cache);
     while (!download.IsDone()) {
         co_await Seconds(LoadingUpdateWait);
         ReportProgress(request, download.Progress());
     }
+    _bytesLeft -= download.BytesReceived();
     if (!download.Bundle()) {
         // The server has only the newest bytes, so after an update no retry under the old hash could succeed.
         entry.Hash = UpdatedHash(_bundlesListDevicePath, entry);
@@ -280,6 +305,21 @@ Routine BundlesManager::LoadBundle(const Request& request, BundleData entry) {
     _assetBundles.Add(entry.Bundle, {request.Type, download.Bundle()});
     CountLoaded(request);
     co_await NextFrame();
+}
+
+// Before any of it is fetched, so that a list that asks for thousands of bundles costs the reader no wait.
+void BundlesManager::CheckDemand(const std::vector<BundleData>& bundles) const {
+    std::set<std::string> names;
+    int64_t bytes = 0;
+    for (const BundleData& entry : bundles)
+        if (entry.Hash && !_assetBundles.Contains(entry.Bundle) && names.insert(entry.Bundle).second)
+            bytes += ContentLimits::ListedSize(entry.Size);
+    if (std::ssize(names) <= ContentLimits::MostBundlesOfARequest && bytes <= ContentLimits::MostBytesOfARequest)
+        return;
+    Log::Error(Format("[BundlesManager] The request asks for {0} bundles of {1} MB, more than {2} or {3} MB",
+                      names.size(), bytes / ContentLimits::Megabyte, ContentLimits::MostBundlesOfARequest,
+                      ContentLimits::MostBytesOfARequest / ContentLimits::Megabyte));
+    throw RequestFailure{BundlesError::LoadBundles_UnexpectedError};
 }
 
 void BundlesManager::CountLoaded(const Request& request) {

@@ -98,6 +98,7 @@ private:
     static Fablekit::BundlesList ReadList(const std::string& text);
     void TakeList(Fablekit::BundlesList list);
     void StoreVersion(int version);
+    void CheckDemand(const std::vector<BundleData>& bundles) const;
     Routine LoadBatch(const Request& request, std::vector<BundleData> bundles);
     Routine LoadBundle(const Request& request, BundleData entry);
     void CountLoaded(const Request& request);
@@ -118,6 +119,8 @@ private:
     int _loadedAssetsCounter = 0;
     int _requestedAssetsCounter = 0;
     bool _isLoadActive = false;
+    /// What the batch being loaded may still fetch.
+    int64_t _bytesLeft = 0;
 };
 
 } // namespace Fablekit

@@ -1,18 +1,29 @@
 #pragma once
 
+#include "Platform/Assets/BundleCache.h"
 #include "Platform/Net/Http.h"
 
 #include <algorithm>
 
-/// What a download from the content server may cost. The server is an outside party: a download that grows past its
-/// ceiling, slows to a trickle or passes its deadline ends as the network error of its step, whose message offers a
-/// retry. A download may follow a redirect to another host; it carries no header that names the player.
+/// What content from the content server may cost. The server is an outside party: a download that grows past its
+/// ceiling, slows to a trickle or passes its deadline, and a request that asks for more than its share, end as the
+/// error of their step, whose message offers a retry. A download may follow a redirect to another host; it carries
+/// no header that names the player.
 namespace Fablekit::ContentLimits {
 
 constexpr int64_t Kilobyte = 1024;
 constexpr int64_t Megabyte = 1024 * Kilobyte;
 /// For a bundle whose size the list does not give, and above any size that it gives.
 constexpr int64_t LargestBundle = 512 * Megabyte;
+
+/// What one request may load, by count and by the sizes that the list gives; what a request fetches is held to the
+/// same number of bytes. The sample library starts with 20 bundles of 6.5 MB, and its longest chapter needs 19 of
+/// 6.8 MB: a library forty times as large starts within these bounds.
+constexpr int MostBundlesOfARequest = 1000;
+constexpr int64_t MostBytesOfARequest = 1024 * Megabyte;
+/// What the device keeps. The whole sample library is 49 bundles of 21.5 MB, so the device keeps all of a library
+/// forty times as large.
+constexpr BundleCache::Bounds Cache{.MostBundles = 2000, .MostBytes = 2048 * Megabyte};
 
 /// The whole of a small file, as for a game request.
 constexpr double SmallFileDeadline = 60;
@@ -30,11 +41,14 @@ constexpr HttpLimits Download(int64_t largestReply, double deadline) {
 constexpr HttpLimits VersionFile() { return Download(64 * Kilobyte, SmallFileDeadline); }
 constexpr HttpLimits BundleList() { return Download(16 * Megabyte, SmallFileDeadline); }
 
+/// The size that the list gives, held to the ceiling, as one request counts it.
+constexpr int64_t ListedSize(int64_t size) { return std::clamp<int64_t>(size, 0, LargestBundle); }
+
 /// The size that the list gives, with a margin for one that is stated a little short: the hash still decides. The
 /// size is the server's number, so it is held to the ceiling before the margin is added. The deadline lets the whole
 /// of it come at the least rate.
 constexpr HttpLimits Bundle(int64_t listedSize) {
-    const int64_t size = listedSize > 0 ? std::min(listedSize, LargestBundle) : LargestBundle;
+    const int64_t size = listedSize > 0 ? ListedSize(listedSize) : LargestBundle;
     const int64_t ceiling = std::min(size + size / 8 + 64 * Kilobyte, LargestBundle);
     return Download(ceiling, SmallFileDeadline + static_cast<double>(ceiling / LeastBytesPerSecond));
 }

@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
 #include <limits>
 
 namespace Fablekit {
@@ -147,6 +148,29 @@ TEST_F(Bundles, TheAddressFollowsThePlatformAndTheUrlVersion) {
     AwaitRequest("bundles_list.json");
     EXPECT_EQ(server.Last("info_version.json").Path, "/content/v2/info_version.json");
     EXPECT_EQ(server.Last("bundles_list.json").Path, "/content/v2/ios/bundles_list.json");
+}
+
+int OpenFiles() { return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {})); }
+
+TEST_F(Bundles, ManyLoadedBundlesHoldFewFilesOpenAndOneCopyOfTheSameBytes) {
+    LaunchToConsent();
+    const std::string bundle = Zip({{"news.json", R"(["calm"])"}});
+    server.Replace("/pack", 200, bundle, TestServer::Always);
+    std::vector<BundleData> many;
+    for (int index = 0; index < 300; ++index)
+        many.push_back({Format("many/{0}/pack", index), Crypto::Md5Hex(bundle), static_cast<int64_t>(bundle.size())});
+    const int before = OpenFiles();
+    Request("many", many);
+    driver.Wait(60);
+    const int opened = OpenFiles() - before;
+    std::cout << "Loading " << many.size() << " bundles of the same bytes fetched " << server.Count("/pack")
+              << " and opened " << opened << " files" << std::endl;
+    EXPECT_THAT(outcomes, ElementsAre("many loaded"));
+    EXPECT_LT(opened, 20);
+    EXPECT_EQ(server.Count("/pack"), 1);
+    for (const BundleData& entry : {many.front(), many.back()})
+        EXPECT_EQ(BundlesManager::Instance()->GetAssetFromCache<TextAsset>(entry.Bundle, "news", false).Text(),
+                  R"(["calm"])");
 }
 
 class FullDisk : public Bundles, public WithParamInterface<int64_t> {};
