@@ -98,6 +98,17 @@ protected:
         EXPECT_EQ(Player().SlotQuestProgress, stored["current_roulette_quest_progress"].AsInt());
     }
 
+    /// By the device's clock the refill time of every profile read has passed.
+    void PutTheDevicesClockAhead(int seconds) {
+        server.Edit(
+            ProfileRead,
+            [seconds](JsonNode reply) {
+                JsonNode player = reply["player"];
+                player.Set("next_energy_time", player["next_energy_time"].AsInt() - seconds);
+            },
+            TestServer::Always);
+    }
+
     void ExpectLibrary() {
         EXPECT_TRUE(driver.WaitUntil([&] { return driver.Find("slots").has_value(); }, 10)) << DescribeScreen();
     }
@@ -531,14 +542,7 @@ TEST_F(SlotMachineTest, ACountdownAheadOfTheServersClockReadsTheProfileOnceInAWh
     server.ChangePlayer(
         JsonObject({{"energy", 0}, {"next_energy_time", DateTimeHelper::TotalSeconds(Clock::UtcNow()) + Refill}})
             .ToString());
-    // The refill time that the device sees has passed, by its own clock.
-    server.Edit(
-        ProfileRead,
-        [](JsonNode reply) {
-            JsonNode player = reply["player"];
-            player.Set("next_energy_time", player["next_energy_time"].AsInt() - ClockAhead);
-        },
-        TestServer::Always);
+    PutTheDevicesClockAhead(ClockAhead);
     Open({{None}});
     const int reads = server.Count(ProfileRead);
     driver.Wait(100);
@@ -550,6 +554,27 @@ TEST_F(SlotMachineTest, ACountdownAheadOfTheServersClockReadsTheProfileOnceInAWh
     driver.Wait(100);
     EXPECT_EQ(server.Count(ProfileRead), refilled);
     StartSpin();
+}
+
+// Maintenance's window takes the place of the read's own message, and its button signs in again.
+TEST_F(SlotMachineTest, AReadLeftAtItsMessageOtherwiseThanByRetryLetsTheCountdownsReadAgain) {
+    server.ChangeSettings(R"({"energy_refill": {"seconds": 300, "amount": 5}})");
+    server.ChangePlayer(
+        JsonObject({{"energy", 0}, {"next_energy_time", DateTimeHelper::TotalSeconds(Clock::UtcNow()) + 300}})
+            .ToString());
+    // Its countdown then reads every 30 seconds.
+    PutTheDevicesClockAhead(600);
+    Open({{None}});
+    server.Release(ProfileRead);
+    server.ReplaceStatus(ProfileRead, 2);
+    PutTheDevicesClockAhead(600);
+    Tap("message_button", 40);
+    driver.Wait(5);
+    const int reads = server.Count(ProfileRead);
+    // The sign-in's profile has the server's own refill time, and the view shows it once the machine is tried.
+    Tap("spin");
+    driver.Wait(310);
+    EXPECT_GT(server.Count(ProfileRead), reads) << DescribeScreen();
 }
 
 TEST_F(SlotMachineTest, ARefillSoonAfterTheLastEndsItsCountdownOnTime) {

@@ -70,13 +70,13 @@ void GameManager::OnApplicationPause(bool paused) {
         PlayerUpdateData();
 }
 
-void GameManager::PlayerUpdateData(Action callback) {
+void GameManager::PlayerUpdateData(Action callback, Action onMessage) {
     if (!PlayerManager::Instance()->HasPlayer())
         return;
     Gui()->MainPreloader()->Show();
-    ProfileRequests::Instance()->UserGetInfo([this, callback](ClientResult result, const JsonNode& player) {
+    ProfileRequests::Instance()->UserGetInfo([this, callback, onMessage](ClientResult result, const JsonNode& player) {
         if (!ApplyProfile(result, player))
-            return ShowProfileError(callback);
+            return ShowProfileError(callback, onMessage);
         Invoke(callback);
         Delay(PreloaderHideDelay, [] { Gui()->MainPreloader()->Hide(); });
     });
@@ -94,9 +94,11 @@ void GameManager::PlayerUpdateDataSilent(Action callback) {
     });
 }
 
-void GameManager::ShowProfileError(const Action& callback) {
+void GameManager::ShowProfileError(const Action& callback, const Action& onMessage) {
     Gui()->MainPreloader()->Show();
-    Gui()->MessagesWindow()->ShowNetworkError("retry", [this, callback] { PlayerUpdateData(callback); });
+    Gui()->MessagesWindow()->ShowNetworkError("retry",
+                                              [this, callback, onMessage] { PlayerUpdateData(callback, onMessage); });
+    Invoke(onMessage);
 }
 
 void GameManager::RetryAuth() { LoadingController::Instance()->StartupInitialization(); }

@@ -24,7 +24,8 @@ public:
     void SetConfig(std::shared_ptr<const GameConfig> config);
 
     /// Reads the whole profile again behind the main preloader, offering a retry until it works; then calls back.
-    void PlayerUpdateData(Action callback = {});
+    /// `onMessage` runs each time a read ends at that offer, which the reader may also leave by another message.
+    void PlayerUpdateData(Action callback = {}, Action onMessage = {});
     /// The same behind the request overlay.
     void PlayerUpdateDataSilent(Action callback = {});
     /// Runs the start-up chain again from its first step.
@@ -81,7 +82,7 @@ protected:
     void OnApplicationPause(bool paused) override;
 
 private:
-    void ShowProfileError(const Action& callback);
+    void ShowProfileError(const Action& callback, const Action& onMessage = {});
     void ApplyLanguage(const std::string& language);
     const LocalizationConfig* CurrentLanguageConfig() const;
 

@@ -184,13 +184,19 @@ void SlotWindow::ReloadProfile() {
     _isProfileReading = true;
     const double delay = std::max(_nextProfileReload - Clock::Time(), 0.0);
     const Action read = [this, update = UpdateViewLater()] {
-        GameManager::Instance()->PlayerUpdateData([this, update] {
-            // Before the view, whose countdown may end again at once. A refill that has come leaves the next countdown
-            // free to read as soon as it ends.
-            _isProfileReading = false;
-            _nextProfileReload = Player().Energy > 0 ? 0 : Clock::Time() + ProfileReloadInterval;
-            update();
-        });
+        GameManager::Instance()->PlayerUpdateData(
+            [this, update] {
+                // Before the view, whose countdown may end again at once. A refill that has come leaves the next
+                // countdown free to read as soon as it ends.
+                _isProfileReading = false;
+                _nextProfileReload = Player().Energy > 0 ? 0 : Clock::Time() + ProfileReloadInterval;
+                update();
+            },
+            // Its Retry reads again, but another message may take its place, and then no read is left to end.
+            [this] {
+                _isProfileReading = false;
+                _nextProfileReload = Clock::Time() + ProfileReloadInterval;
+            });
     };
     StartCoroutine(OnceServerHasCaughtUp(read, delay));
 }
