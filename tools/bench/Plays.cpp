@@ -100,7 +100,7 @@ void Reading(MeteredReader& reader) {
     ReadChapter(reader);
     reader.Measures = nullptr;
     ReportFrames(reader, ReadingFrameMs, FrameMs);
-    Report("leaving_worst_ms", reader.TakeOtherFrames().Percentile(1));
+    Report("leaving_worst_ms", reader.TakeOtherFrames().Percentile(1), FrameMs);
     Report("peak_megabytes", Megabytes("VmHWM:"), ReadingMegabytes);
 }
 
@@ -133,7 +133,7 @@ void Library(MeteredReader& reader) {
     for (const char* control : {"banner", "card_close"})
         reader.Tap(control);
     reader.Wait(Settles);
-    ReportFrames(reader, FrameMs);
+    ReportFrames(reader, FrameMs, FrameMs);
 }
 
 void LargeLibrary(MeteredReader& reader) {

@@ -3,6 +3,7 @@
 #include "Core/Configuration/Entities/ChapterScenario.h"
 #include "Platform/Base/Log.h"
 #include "VemraSDK/Background/BackgroundUIBehaviour.h"
+#include "VemraSDK/Books/LibraryManager.h"
 #include "VemraSDK/Character/CharacterBehaviour.h"
 #include "VemraSDK/DataLoading/ObjectLoader.h"
 #include "VemraSDK/Player/Entities/StorySaveDataEntity.h"
@@ -15,6 +16,7 @@
 #include "VemraSDK/UI/DialogSystem/InputTextUiDialogBehaviour.h"
 #include "VemraSDK/UI/DialogSystem/ItemUIDialogBehaviour.h"
 #include "VemraSDK/UI/Wardrobe/WardrobeUIController.h"
+#include "VemraSDK/Windows/GUIController.h"
 
 #include <map>
 #include <set>
@@ -59,6 +61,7 @@ public:
     void Element(const SceneObject& element) { Pictures.AddBuiltIn(element); }
 
     ComingPictures Pictures;
+    bool ChapterEnds = false;
 
 private:
     const OrderedMap<Part>& _parts;
@@ -128,7 +131,11 @@ const Row* RowOf(TaskType type) {
          })},
         {reward_player, Waits},
         {goto_part, Of<GoToPartTask>([](const auto& task, Lookahead&, Step& step) { step.Jump = &task.Goto; })},
-        {complete_chapter, [](const ITask&, Lookahead&, Step& step) { step.Ends = true; }},
+        {complete_chapter,
+         [](const ITask&, Lookahead& ahead, Step& step) {
+             ahead.ChapterEnds = true;
+             step.Ends = true;
+         }},
         {auto_check_premium, Of<AutoCheckPremiumTask>([](const auto& task, Lookahead&, Step& step) {
              step.Branches = {task.BranchTrue.get(), task.BranchFalse.get()};
          })},
@@ -155,6 +162,8 @@ void Lookahead::Follow(Place place, int stops) {
             Run(*part.Tasks[place.Index], {place.Part, place.Index + 1}, stops);
         return;
     }
+    // Past the last part the chapter is complete.
+    ChapterEnds |= place.Part >= _parts.size();
 }
 
 void Lookahead::Run(const ITask& task, Place next, int stops) {
@@ -226,6 +235,9 @@ void BookManager::ForeseeComingTasks() const {
             ahead.Run(*task, next, StopsAhead + 1);
         else
             ahead.Follow(next, StopsAhead);
+        // The story's own pictures come first.
+        if (ahead.ChapterEnds)
+            GUIController::Instance()->ForeseeChapterEnd(LibraryManager::Instance()->CurrentBookId, ahead.Pictures);
         ahead.Pictures.Expect();
     });
 }

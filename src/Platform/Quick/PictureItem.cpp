@@ -91,7 +91,7 @@ QSize PictureItem::DecodingSize(const Sprite& sprite) const {
 
 QImage PictureItem::Decoded(QSize pixels) const {
     const QSize whole = WholeSize(_nativeSize, pixels);
-    QImage image = SpriteDecoder::Decode(_sprite, _blurred ? BlurSize : whole);
+    QImage image = SpriteDecoder::Decode(_sprite, _blurred ? BlurSize : whole, IsPaintingAhead());
     if (image.isNull())
         return image;
     if (_blurred)

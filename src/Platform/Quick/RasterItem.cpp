@@ -2,6 +2,7 @@
 
 #include "Platform/Quick/Stage.h"
 
+#include <QPointer>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGRectangleNode>
@@ -17,6 +18,8 @@ constexpr int AheadPerFrame = 2;
 
 std::unordered_set<RasterItem*> all;
 std::unordered_set<RasterItem*> outOfView;
+std::vector<QPointer<RasterItem>> toPaintAhead;
+bool paintingAhead = false;
 
 } // namespace
 
@@ -48,7 +51,35 @@ void RasterItem::PaintWhatCameIntoView() {
     });
 }
 
+void RasterItem::PaintAhead() {
+    if (!window() && _ahead.isNull() && _drawn && !IsPlainFill() && IsOnScreenWhenShown())
+        toPaintAhead.emplace_back(this);
+}
+
+bool RasterItem::PaintSomeAhead() {
+    const QSize screen = (Stage::Root().size() * Stage::Density()).toSize();
+    qint64 budget = qint64{screen.width()} * screen.height();
+    bool painted = false;
+    const auto restore = qScopeGuard([] { paintingAhead = false; });
+    paintingAhead = true;
+    while (!toPaintAhead.empty() && budget > 0) {
+        RasterItem* const item = toPaintAhead.front();
+        toPaintAhead.erase(toPaintAhead.begin());
+        const QSize pixels = item ? PixelsOf(item->PaintedRect()) : QSize();
+        if (!item || item->window() || !item->_ahead.isNull() || pixels.isEmpty())
+            continue;
+        item->_ahead = item->Paint(pixels);
+        item->_aheadPixels = pixels;
+        painted = true;
+        budget -= qint64{pixels.width()} * pixels.height();
+    }
+    return painted;
+}
+
+bool RasterItem::IsPaintingAhead() { return paintingAhead; }
+
 void RasterItem::Repaint() {
+    _ahead = {};
     _stale = true;
     if (isVisible())
         update();
@@ -62,6 +93,14 @@ QImage RasterItem::Blank(QSize pixels) {
 
 QSize RasterItem::PixelsOf(const QRectF& painted) {
     return (painted.size() * Stage::Density()).toSize().boundedTo(LargestPicture);
+}
+
+bool RasterItem::IsOnScreenWhenShown() const {
+    // A window that is off is out of the tree, and one that is on fills the root.
+    const QQuickItem* top = this;
+    for (const QQuickItem* parent = parentItem(); parent && parent != &Stage::Root(); parent = parent->parentItem())
+        top = parent;
+    return isVisible() && mapRectToItem(top, PaintedRect()).intersects(QRectF(QPointF(), Stage::Root().size()));
 }
 
 bool RasterItem::IsInView(qreal reach) const {
@@ -102,7 +141,9 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         fill->setRect(rect);
         return fill;
     }
-    const QImage image = Paint(pixels);
+    const bool paintedAhead = !_ahead.isNull() && _aheadPixels == pixels;
+    const QImage image = paintedAhead ? _ahead : Paint(pixels);
+    _ahead = {};
     if (image.isNull())
         return nullptr;
     QSGImageNode* node = window()->createImageNode();

@@ -21,6 +21,11 @@ public:
 
     static void RepaintAll();
     static void PaintWhatCameIntoView();
+    /// Paints this ahead of showing, on a coming frame at rest, when its window is off and it would be seen where it
+    /// now lies once the window is on. A change of its look before it shows drops that picture.
+    void PaintAhead();
+    /// Paints some of the items that wait to be painted ahead, at most about a screenful; false when none waited.
+    static bool PaintSomeAhead();
 
     /// Whether nothing behind it can show through.
     virtual bool IsOpaque() const { return false; }
@@ -38,6 +43,8 @@ protected:
     virtual bool IsPlainFill() const { return false; }
 
     void Repaint();
+    /// Whether the picture being painted is painted ahead of showing.
+    static bool IsPaintingAhead();
     static QImage Blank(QSize pixels);
     /// The size of the picture that paints this part of the item.
     static QSize PixelsOf(const QRectF& painted);
@@ -52,9 +59,14 @@ protected:
 private:
     /// Within this many window sizes of the view.
     bool IsInView(qreal reach = 0) const;
+    /// Whether it would be on the screen if its window were shown.
+    bool IsOnScreenWhenShown() const;
 
     bool _stale = true;
     bool _paintsAhead = false;
+    /// Painted ahead of showing, at this size.
+    QImage _ahead;
+    QSize _aheadPixels;
 };
 
 } // namespace Fablekit

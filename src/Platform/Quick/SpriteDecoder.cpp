@@ -146,15 +146,15 @@ QSize NativeSize(const Sprite& sprite) {
     return nativeSizes.value(key);
 }
 
-QImage Decode(const Sprite& sprite, QSize pixels) {
+QImage Decode(const Sprite& sprite, QSize pixels, bool ahead) {
     const QString key = KeyOf(sprite, pixels);
     if (const QImage* known = recent.object(key))
         return *known;
-    const auto ahead = std::ranges::find(expected, key, &Expected::key);
-    const bool decoded = ahead != expected.end() && ahead->image;
-    const QImage image = decoded ? *ahead->image : pixels.isEmpty() ? QImage() : Render(sprite, pixels);
+    const auto made = std::ranges::find(expected, key, &Expected::key);
+    const bool decoded = made != expected.end() && made->image;
+    const QImage image = decoded ? *made->image : pixels.isEmpty() ? QImage() : Render(sprite, pixels);
     if (!decoded && !pixels.isEmpty())
-        Invoke(listener, sprite, false);
+        Invoke(listener, sprite, ahead);
     // An image shares its pixels with its copies, so one that was expected takes no more memory here.
     recent.insert(key, new QImage(image), std::max<qsizetype>(image.sizeInBytes(), 1));
     return image;

@@ -13,8 +13,9 @@ namespace Fablekit::SpriteDecoder {
 
 /// Empty for a sprite that cannot be decoded.
 QSize NativeSize(const Sprite& sprite);
-/// Clear margins may be left out; the image's `offset` then tells where in `pixels` it lies.
-QImage Decode(const Sprite& sprite, QSize pixels);
+/// Clear margins may be left out; the image's `offset` then tells where in `pixels` it lies. `ahead` when it is
+/// decoded ahead of being shown.
+QImage Decode(const Sprite& sprite, QSize pixels, bool ahead = false);
 void ClearCache();
 
 /// The pictures that are about to show, each at the size it will show at, the nearest first. The list replaces the

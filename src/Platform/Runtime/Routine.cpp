@@ -3,6 +3,7 @@
 #include "Platform/Base/Log.h"
 #include "Platform/Runtime/Clock.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace Fablekit {
@@ -38,7 +39,8 @@ void Step(RunningRoutine& running) {
 }
 
 bool IsDue(RunningRoutine& running, Wait::Phase phase) {
-    if (running.ended || (phase == Wait::Phase::Frame && running.waitingSince == Clock::Time()))
+    const bool waitsForALaterFrame = phase == Wait::Phase::Frame || phase == Wait::Phase::AtRest;
+    if (running.ended || (waitsForALaterFrame && running.waitingSince == Clock::Time()))
         return false;
     std::optional<bool> due;
     Log::CatchFaults([&] { due = running.wait->IsOverIn(phase); });
@@ -61,6 +63,7 @@ Wait Seconds(double seconds) {
 Wait NextFrame() { return Wait(Wait::Phase::Frame); }
 Wait FixedStep() { return Wait(Wait::Phase::FixedStep); }
 Wait EndOfFrame() { return Wait(Wait::Phase::EndOfFrame); }
+Wait AtRest() { return Wait(Wait::Phase::AtRest); }
 Wait Until(std::function<bool()> condition) { return Wait(Wait::Phase::Frame, std::move(condition), true); }
 
 Routine After(double seconds, Action action) {
@@ -96,6 +99,15 @@ void Routines::Resume(Wait::Phase phase) {
         if (IsDue(*running, phase))
             Step(*running);
     std::erase_if(routines, [](const auto& running) { return running->ended; });
+}
+
+bool Routines::ResumeFirst(Wait::Phase phase) {
+    const auto current = routines;
+    const auto due = std::ranges::find_if(current, [phase](const auto& running) { return IsDue(*running, phase); });
+    if (due != current.end())
+        Step(**due);
+    std::erase_if(routines, [](const auto& running) { return running->ended; });
+    return due != current.end();
 }
 
 void Routines::Shutdown() { std::exchange(routines, {}); }

@@ -10,7 +10,7 @@ namespace Fablekit {
 /// What a routine waits for, and in which phase of the frame it looks.
 class Wait {
 public:
-    enum class Phase { FixedStep, Frame, EndOfFrame };
+    enum class Phase { FixedStep, Frame, EndOfFrame, AtRest };
 
     explicit Wait(Phase phase, std::function<bool()> isOver = {}, bool mayBeOverAtOnce = false)
         : _phase(phase), _isOver(std::move(isOver)), _mayBeOverAtOnce(mayBeOverAtOnce) {}
@@ -32,6 +32,9 @@ Wait Seconds(double seconds);
 Wait NextFrame();
 Wait FixedStep();
 Wait EndOfFrame();
+/// A later frame that changes nothing on screen and has no picture to make ready. Each such frame lets only one
+/// routine that waits for it go on, so that work spread over them stays small in every frame.
+Wait AtRest();
 /// Does not wait when the condition already holds; otherwise tests it every frame.
 Wait Until(std::function<bool()> condition);
 
@@ -112,6 +115,8 @@ namespace Routines {
 RoutineHandle Start(Routine routine, const void* owner = nullptr);
 void StopAllOf(const void* owner);
 void Resume(Wait::Phase phase);
+/// Only the first routine that is due; false when none was.
+bool ResumeFirst(Wait::Phase phase);
 void Shutdown();
 
 } // namespace Routines

@@ -4,6 +4,7 @@
 #include "Platform/Net/Transfers.h"
 #include "Platform/Quick/Conversions.h"
 #include "Platform/Quick/NodeItem.h"
+#include "Platform/Quick/RasterItem.h"
 #include "Platform/Quick/SpriteDecoder.h"
 #include "Platform/Quick/Stage.h"
 #include "Platform/Quick/TickingItem.h"
@@ -207,9 +208,10 @@ void World::RunFrame(double seconds) {
         for (const SceneObject& object : std::exchange(doomed, {}))
             DestroyNow(object);
     Stage::ForgetPointerEvents();
-    // A frame that changes nothing on screen has time for a picture that is about to show.
-    if (Stage::IsAtRest())
-        SpriteDecoder::DecodeExpected();
+    // A frame that changes nothing on screen has time for a picture that is about to show, or for a piece of work
+    // that makes ready what is about to show.
+    if (Stage::IsAtRest() && !SpriteDecoder::DecodeExpected() && !Routines::ResumeFirst(Wait::Phase::AtRest))
+        RasterItem::PaintSomeAhead();
 }
 
 void World::SetPaused(bool paused) {

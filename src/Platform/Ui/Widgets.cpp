@@ -6,6 +6,7 @@
 #include "Platform/Quick/EffectItem.h"
 #include "Platform/Quick/LabelItem.h"
 #include "Platform/Quick/PictureItem.h"
+#include "Platform/Quick/RasterItem.h"
 #include "Platform/Quick/RichText.h"
 #include "Platform/Quick/SpriteDecoder.h"
 
@@ -70,6 +71,14 @@ void ComingPictures::Expect() const {
     for (const Picture& picture : _pictures)
         pictures.emplace_back(picture.Sprite, QSize(picture.Width, picture.Height));
     SpriteDecoder::Expect(pictures);
+}
+
+void PaintAhead(const SceneObject& root) {
+    if (root)
+        VisitTree(root.State().Item(), [](QQuickItem& item) {
+            if (auto* raster = qobject_cast<RasterItem*>(&item))
+                raster->PaintAhead();
+        });
 }
 
 void Image::SetNativeSize() const {

@@ -67,6 +67,10 @@ private:
     std::vector<Picture> _pictures;
 };
 
+/// Paints ahead, on frames that change nothing on screen, the graphics within `root` that would be seen once their
+/// window, which is off, is on, so that the frame that shows it need not paint them.
+void PaintAhead(const SceneObject& root);
+
 /// A `Label`.
 class Text : public Graphic {
 public:

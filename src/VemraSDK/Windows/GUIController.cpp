@@ -40,6 +40,8 @@ namespace {
 constexpr const char* LaunchDateKey = "launch_date";
 constexpr double HoursBeforePopup = 8;
 constexpr const char* PhotoWindowName = "Media/PhotoWindow";
+constexpr const char* MenuWindowName = "Library/MenuWindow";
+constexpr const char* SettingsWindowName = "Shell/SettingsWindow";
 
 /// The book card, the galleries and the girls' windows show the profile and the story as they were when they opened.
 void DismissIfOutdated(const Ref<BaseWindow>& window) {
@@ -86,8 +88,8 @@ Ref<BookPreloader> GUIController::BookPreloader() {
     return GetWindow<Fablekit::BookPreloader>("Startup/BookPreloader");
 }
 Ref<BookWindow> GUIController::BookWindow() { return GetWindow<Fablekit::BookWindow>("Story/BookWindow"); }
-Ref<MenuWindow> GUIController::MenuWindow() { return GetWindow<Fablekit::MenuWindow>("Library/MenuWindow"); }
-Ref<SettingsWindow> GUIController::SettingsLanguage() { return GetWindow<SettingsWindow>("Shell/SettingsWindow"); }
+Ref<MenuWindow> GUIController::MenuWindow() { return GetWindow<Fablekit::MenuWindow>(MenuWindowName); }
+Ref<SettingsWindow> GUIController::SettingsLanguage() { return GetWindow<SettingsWindow>(SettingsWindowName); }
 Ref<RewardWindow> GUIController::RewardWindow() { return GetWindow<Fablekit::RewardWindow>("Shell/RewardWindow"); }
 Ref<SlotWindow> GUIController::SlotWindow() { return GetWindow<Fablekit::SlotWindow>("Slots/SlotWindow"); }
 Ref<BookInfoView> GUIController::BookInfoView() { return GetWindow<Fablekit::BookInfoView>("Library/BookInfoView"); }
@@ -229,9 +231,16 @@ void GUIController::CheckSubscriptionCrystalReward(Action onEnd) {
 }
 
 void GUIController::ShowStoreFromBook() {
-    SettingsLanguage()->Hide();
+    if (const auto settings = MadeWindow<SettingsWindow>(SettingsWindowName))
+        settings->Hide();
     ShowLibrary();
     MenuWindow()->UpdateView();
+}
+
+void GUIController::ForeseeChapterEnd(const std::string& bookId, ComingPictures& coming) {
+    PopupsWindow()->ForeseeCompletion(bookId, coming);
+    if (const auto library = MadeWindow<Fablekit::MenuWindow>(MenuWindowName))
+        library->Foresee(bookId, coming);
 }
 
 void GUIController::CloseAllWindows() {

@@ -11,6 +11,7 @@ class BookInfoView;
 class BookPreloader;
 class BooksOpeningProgressWindow;
 class BookWindow;
+class ComingPictures;
 class CurrencyBottomWindow;
 class DeleteAccountPopup;
 class GirlWindow;
@@ -62,6 +63,8 @@ public:
     void LoadUpdatedMenu();
     void ShowStore() { LoadUpdatedMenu(); }
     void ShowStoreFromBook();
+    /// What the end of the running chapter will show: the view of its completion and the library.
+    void ForeseeChapterEnd(const std::string& bookId, ComingPictures& coming);
     void CloseAllWindows();
 
     void ShowPopupWindow(bool isFromBook);

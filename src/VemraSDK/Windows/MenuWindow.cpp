@@ -39,16 +39,26 @@ void MenuWindow::Show(int pageIndex) {
 void MenuWindow::Init(int pageIndex) {
     if (_isInit)
         return _pagesSwitcher->OpenPage(pageIndex);
+    if (!_arePagesInit)
+        InitPages(pageIndex);
+    else if (pageIndex != 0)
+        _pagesSwitcher->OpenPage(pageIndex);
+    _animatedBook->Init();
+    _isInit = true;
+}
+
+void MenuWindow::InitPages(int pageIndex) {
     for (const auto& page : _pages) {
         page->PageSizeChanged.Subscribe(this, [this](PageSizeChangeReason reason) { OnPageSizeChanged(reason); });
         page->Object().SetActive(false);
     }
     _pagesSwitcher->Init(pageIndex);
-    _animatedBook->Init();
-    _isInit = true;
+    _arePagesInit = true;
 }
 
 void MenuWindow::ShowWindow() {
+    _makingReady.Stop();
+    _isMadeReady = false;
     BaseWindow::Show();
     _fade.Kill();
     _fade = Tweens::Fade(_mainCanvasGroup, 1, FadeInSeconds);
@@ -137,6 +147,29 @@ Ref<DatingStoriesPage> MenuWindow::GetDatingPage() const {
 void MenuWindow::SetupIcon(const std::string& bookId) { _animatedBook->SetupIcon(bookId); }
 
 void MenuWindow::CloseBook() { _animatedBook->Show(); }
+
+void MenuWindow::Foresee(const std::string& bookId, ComingPictures& coming) {
+    if (IsEnabled() || !PlayerManager::Instance()->HasPlayer())
+        return;
+    // The flight plays only in a library that has been seen.
+    if (_isInit)
+        _animatedBook->Foresee(bookId, coming);
+    if (!std::exchange(_isMadeReady, true))
+        _makingReady = StartCoroutine(MakeReady());
+}
+
+// Showing the library opens its first page.
+Routine MenuWindow::MakeReady() {
+    if (!_arePagesInit) {
+        co_await AtRest();
+        InitPages(0);
+    }
+    co_await AtRest();
+    UpdateBooksOrder();
+    co_await AtRest();
+    UpdateView();
+    PaintAhead(Object());
+}
 
 void MenuWindow::GUIAction_SettingsClick() { GUIController::Instance()->SettingsClick(); }
 

@@ -28,6 +28,10 @@ public:
     void UpdateView();
     /// Chooses the picture for `CloseBook`.
     void SetupIcon(const std::string& bookId);
+    /// The reader is about to come back from a book. The library gets its books and pictures ready, once, on frames
+    /// that change nothing on screen, so that the frame that shows it has less to do; showing it still refreshes
+    /// every book.
+    void Foresee(const std::string& bookId, ComingPictures& coming);
     void CloseBook();
 
     void GUIAction_SettingsClick();
@@ -38,12 +42,14 @@ protected:
 
 private:
     void Init(int pageIndex);
+    void InitPages(int pageIndex);
     void ShowWindow();
     void EnableCanvases(bool enabled) const;
     void UpdateBanner();
     void RefreshIfShown();
     void OnPageSizeChanged(PageSizeChangeReason reason);
     void SubscribeToPlayerEvents();
+    Routine MakeReady();
 
     SceneObject _mainCanvasGroup;
     std::vector<Canvas> _adittionalCanvases;
@@ -52,6 +58,9 @@ private:
     Ref<Fablekit::PagesSwitcher> _pagesSwitcher;
     Ref<AnimatedClosedBook> _animatedBook;
     Tween _fade;
+    RoutineHandle _makingReady;
+    bool _isMadeReady = false;
+    bool _arePagesInit = false;
     bool _isInit = false;
 };
 

@@ -104,6 +104,13 @@ void PopupsWindowContainer::CompleteChapter(const std::string& bookId) {
         ShowBookComplete(bookId);
 }
 
+void PopupsWindowContainer::ForeseeCompletion(const std::string& bookId, ComingPictures& coming) const {
+    if (HasMoreToRead(bookId))
+        coming.AddBuiltIn(_chapterCompleteBehaviour->Object());
+    else
+        coming.AddBuiltIn(_bookCompleteBehaviour->Object());
+}
+
 void PopupsWindowContainer::ShowBookComplete(const std::string& bookId) {
     _bookCompleteBehaviour->Init(bookId);
     _bookCompleteBehaviour->Open();

@@ -35,6 +35,8 @@ public:
 
     /// Opens the chapter-complete view, or the book-complete view when there is nothing more to read.
     void CompleteChapter(const std::string& bookId);
+    /// The art of the view that `CompleteChapter` would open.
+    void ForeseeCompletion(const std::string& bookId, ComingPictures& coming) const;
     void ShowBookComplete(const std::string& bookId);
     void ShowChapterComplete(const std::string& bookId);
     void CloseChapterComplete();

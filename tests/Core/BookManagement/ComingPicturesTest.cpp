@@ -6,8 +6,11 @@ namespace Fablekit {
 namespace {
 
 using namespace Script;
+using testing::Each;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
+using testing::Not;
 
 /// The story as a window shows it, drawn after every frame, and the pictures, the book's and the app's own art, as
 /// they are decoded.
@@ -60,6 +63,18 @@ TEST_F(ComingPictures, AreDecodedBeforeTheFrameThatShowsThem) {
                                             "ash_neutral.png", "key.png", "angry.png", "story/glow.svg",
                                             "icons/sparkle.svg", "media/envelope.svg", "media/seal.svg",
                                             "media/waveform.svg", "outfits.atlas/outfit_raincoat.png"}));
+}
+
+// The chapter ends in the library, over which the view of its end opens. The library's covers, among them the one of
+// the book just read, and the view's art are made while the last lines are read.
+TEST_F(ComingPictures, OfTheLibraryAreMadeWhileTheChapterEnds) {
+    Play({Line("Fog"), Line("Gulls"), Line("Shore")});
+    decodedWhileDrawing.clear();
+    ReadUntilControl("chapter_continue");
+
+    EXPECT_THAT(decodedWhileDrawing, Each(Not(HasSubstr(".atlas/"))));
+    EXPECT_THAT(decodedAhead, IsSupersetOf({"express.atlas/express_info_icon.jpg",
+                                            "lighthouse.atlas/lighthouse_info_icon_chapter.jpg", "icons/play.svg"}));
 }
 
 // A part that ends without a jump runs on into the next, and the look ahead follows it there; a great many empty

@@ -31,6 +31,10 @@ void AnimatedClosedBook::SetupIcon(const std::string& bookId) {
     Rewind(true);
 }
 
+void AnimatedClosedBook::Foresee(const std::string& bookId, ComingPictures& coming) const {
+    coming.Add(_bookIcon, LoadBookArt(bookId, BookArt::Banner));
+}
+
 void AnimatedClosedBook::Rewind(bool visible) {
     _flight.Kill();
     _bookIcon.SetAnchoredPosition(_startPosition);

@@ -10,6 +10,8 @@ class AnimatedClosedBook : public Component {
 public:
     void Init();
     void SetupIcon(const std::string& bookId);
+    /// The picture that `SetupIcon` would show.
+    void Foresee(const std::string& bookId, ComingPictures& coming) const;
     /// Does nothing until an icon has been set up.
     void Show();
 
