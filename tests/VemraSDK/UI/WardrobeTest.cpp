@@ -47,6 +47,9 @@ protected:
     static std::string Turn() {
         return FieldOf<Animator>(WardrobeAnimationController::Instance()->Object(), "previewAnimator").CurrentState();
     }
+    static std::string Panels() {
+        return FieldOf<Animator>(WardrobeAnimationController::Instance()->Object(), "wardrobeAnimator").CurrentState();
+    }
 
     void StartWith(int crystals) {
         server.ChangeSettings(JsonObject({{"start", JsonObject({{"crystals", crystals}})}}).ToString());
@@ -278,7 +281,10 @@ TEST_F(WardrobeTest, NineStylesMakeThreePages) {
                   buttons);
         Press("wardrobe_more");
     }
-    Press("style_5");
+    driver.Tap("style_5");
+    EXPECT_EQ(Panels(), "change_styles_to_full_item");
+    driver.Wait(1);
+    EXPECT_EQ(Panels(), "idle_full_item");
     EXPECT_FALSE(driver.Find("wardrobe_right"));
     Press("wardrobe_back_to_styles");
     EXPECT_TRUE(Shows("1/3"));
