@@ -42,6 +42,7 @@ constexpr double HoursBeforePopup = 8;
 constexpr const char* PhotoWindowName = "Media/PhotoWindow";
 constexpr const char* MenuWindowName = "Library/MenuWindow";
 constexpr const char* SettingsWindowName = "Shell/SettingsWindow";
+constexpr const char* BookInfoViewName = "Library/BookInfoView";
 
 /// The book card, the galleries and the girls' windows show the profile and the story as they were when they opened.
 void DismissIfOutdated(const Ref<BaseWindow>& window) {
@@ -92,7 +93,7 @@ Ref<MenuWindow> GUIController::MenuWindow() { return GetWindow<Fablekit::MenuWin
 Ref<SettingsWindow> GUIController::SettingsLanguage() { return GetWindow<SettingsWindow>(SettingsWindowName); }
 Ref<RewardWindow> GUIController::RewardWindow() { return GetWindow<Fablekit::RewardWindow>("Shell/RewardWindow"); }
 Ref<SlotWindow> GUIController::SlotWindow() { return GetWindow<Fablekit::SlotWindow>("Slots/SlotWindow"); }
-Ref<BookInfoView> GUIController::BookInfoView() { return GetWindow<Fablekit::BookInfoView>("Library/BookInfoView"); }
+Ref<BookInfoView> GUIController::BookInfoView() { return GetWindow<Fablekit::BookInfoView>(BookInfoViewName); }
 Ref<GirlWindow> GUIController::GirlWindow() { return GetWindow<Fablekit::GirlWindow>("Girls/GirlWindow"); }
 Ref<BookGirlsWindow> GUIController::BookGirlsWindow() {
     return GetWindow<Fablekit::BookGirlsWindow>("Girls/BookGirlsWindow");
@@ -262,6 +263,11 @@ void GUIController::ShowPopupWindow(bool isFromBook) {
 void GUIController::ShowCloseBook() { MenuWindow()->CloseBook(); }
 
 void GUIController::ShowBookInfo(const std::string& bookId) { BookInfoView()->Show(bookId); }
+
+void GUIController::MakeBookInfo() {
+    if (!MadeWindow<Fablekit::BookInfoView>(BookInfoViewName))
+        PaintAhead(BookInfoView()->Object());
+}
 
 void GUIController::OpenPhotoView(const std::string& bookId) {
     MediaMessagesWindow()->Show(bookId, MediaMessageType::Photo);

@@ -70,6 +70,9 @@ public:
     void ShowPopupWindow(bool isFromBook);
     void ShowCloseBook();
     void ShowBookInfo(const std::string& bookId);
+    /// Makes the book card, unless it is made, so that the first tap on a book need not; what of it shows for every
+    /// book is painted on a coming frame that changes nothing on screen.
+    void MakeBookInfo();
     void OpenPhotoView(const std::string& bookId);
     void OpenPhotoView(const std::string& bookId, Action onWindowCloseEvent);
     /// Refreshes the profile first; further calls are dropped until the window is up.

@@ -39,9 +39,11 @@ void MenuWindow::Show(int pageIndex) {
 void MenuWindow::Init(int pageIndex) {
     if (_isInit)
         return _pagesSwitcher->OpenPage(pageIndex);
-    if (!_arePagesInit)
+    if (!_arePagesInit) {
         InitPages(pageIndex);
-    else if (pageIndex != 0)
+        // With the frame that first shows the library, which has much to do already, rather than on a tap.
+        GUIController::Instance()->MakeBookInfo();
+    } else if (pageIndex != 0)
         _pagesSwitcher->OpenPage(pageIndex);
     _animatedBook->Init();
     _isInit = true;

@@ -77,6 +77,18 @@ TEST_F(ComingPictures, OfTheLibraryAreMadeWhileTheChapterEnds) {
                                             "lighthouse.atlas/lighthouse_info_icon_chapter.jpg", "icons/play.svg"}));
 }
 
+// The book card's own art is made with the library, so that the first tap on a book brings only that book's pictures.
+TEST_F(ComingPictures, OfTheBookCardAreMadeWithTheLibrary) {
+    LaunchToLibrary("express");
+    driver.Wait(1);
+    decodedWhileDrawing.clear();
+    Tap("express");
+    reader.Await(StoryReader::ControlShows("read"));
+
+    EXPECT_THAT(decodedWhileDrawing, Each(HasSubstr(".atlas/")));
+    EXPECT_THAT(decodedAhead, IsSupersetOf({"icons/close.svg", "icons/restart.svg"}));
+}
+
 // A part that ends without a jump runs on into the next, and the look ahead follows it there; a great many empty
 // parts neither exhaust it nor hold it up.
 TEST_F(ComingPictures, AreFoundPastEmptyParts) {
