@@ -7,6 +7,8 @@
 #include "Platform/Storage/Preferences.h"
 #include "Support/ContentUpdateTest.h"
 #include "VemraSDK/Localization/LibraryUILocalization.h"
+#include "VemraSDK/Windows/GUIController.h"
+#include "VemraSDK/Windows/WebRequestLoader.h"
 
 namespace Fablekit {
 namespace {
@@ -33,6 +35,19 @@ protected:
         reader.Await(StoryReader::ControlShows("message_button"));
         EXPECT_TRUE(Shows(UiText(titleKey))) << DescribeScreen();
         Tap("message_button");
+    }
+
+    /// The first run's exchange is held and the request after it meets maintenance; the reader retries, and the second
+    /// run's request to `path` is held.
+    void HoldTheSecondRunAt(const std::string& path) {
+        server.ChangePlayer("{}");
+        server.Hold("update-remote-config");
+        server.ReplaceStatus("add-user-data", 2);
+        Launch();
+        AwaitRequest("update-remote-config");
+        server.Hold(path);
+        AnswerMessage("maintenance");
+        AwaitRequest(path, 2);
     }
 
     void LaunchEarlierToLibrary() {
@@ -154,14 +169,7 @@ TEST_F(Startup, ARerunEndsTheRunThatIsStillDownloading) {
 }
 
 TEST_F(Startup, ALateExchangeOfARunThatWasReplacedIsDropped) {
-    server.ChangePlayer("{}");
-    server.Hold("update-remote-config");
-    server.ReplaceStatus("add-user-data", 2);
-    Launch();
-    AwaitRequest("update-remote-config");
-    server.Hold("social-auth");
-    AnswerMessage("maintenance");
-    AwaitRequest("social-auth", 2);
+    HoldTheSecondRunAt("social-auth");
     server.Release("update-remote-config");
     driver.Wait(5);
     server.Release("social-auth");
@@ -171,19 +179,38 @@ TEST_F(Startup, ALateExchangeOfARunThatWasReplacedIsDropped) {
     EXPECT_FALSE(driver.Find("message_button")) << DescribeScreen();
 }
 
+// While a replaced run's login is out, the newer run can send nothing, so that its own sign-in never meets that reply:
+// the reply takes the overlay away from the newer run's prompt, and the newer run's login puts it up until its own.
+TEST_F(Startup, ANewerRunSignsInUnderItsOwnOverlayOnceTheReplacedRunsLoginIsAnswered) {
+    const auto overlayIsUp = [] { return GUIController::Instance()->WebRequestLoader()->IsEnabled(); };
+    HoldTheSecondRunAt("social-auth");
+    server.ReleaseWithStatus("update-remote-config", 2);
+    AnswerMessage("maintenance");
+    reader.AcceptConsent();
+    driver.Wait(2);
+    EXPECT_EQ(server.Count("check-consent"), 2);
+    EXPECT_EQ(server.Count("accept-consent"), 0);
+    EXPECT_TRUE(overlayIsUp());
+
+    server.Release("social-auth");
+    driver.Wait(1);
+    EXPECT_FALSE(overlayIsUp());
+    server.Hold("social-auth");
+    Tap("consent_send");
+    AwaitRequest("social-auth", 3);
+    driver.Wait(2);
+    EXPECT_TRUE(overlayIsUp());
+    server.Release("social-auth");
+    AwaitLibrary();
+    EXPECT_FALSE(overlayIsUp());
+}
+
 class LateReplyOfAReplacedRun : public Startup, public WithParamInterface<std::string> {};
 
 // The first run's exchange meets maintenance while the second run waits for this reply, and the reader retries. A
 // login in flight keeps the third run's check from the server, so that run asks for the consent again.
 TEST_P(LateReplyOfAReplacedRun, IsDropped) {
-    server.ChangePlayer("{}");
-    server.Hold("update-remote-config");
-    server.ReplaceStatus("add-user-data", 2);
-    Launch();
-    AwaitRequest("update-remote-config");
-    server.Hold(GetParam());
-    AnswerMessage("maintenance");
-    AwaitRequest(GetParam(), 2);
+    HoldTheSecondRunAt(GetParam());
     server.ReleaseWithStatus("update-remote-config", 2);
     AnswerMessage("maintenance");
     driver.Wait(1);
