@@ -101,6 +101,47 @@ TEST_F(Logger, KeepsAHeadOfEachRequestWithoutTheIdentityAndTheLogsOfTheLastLaunc
         EXPECT_THAT(log, Not(HasSubstr("secret")));
 }
 
+TEST_F(Logger, WritesEachTextOnALineOfItsOwnWithItsControlsEscaped) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"bundle\nerror: forged", "bundle\\nerror: forged"},
+        {"a\r\nb\tc", "a\\r\\nb\\tc"},
+        {"\x1b[2Jcleared\x7f\x01", "\\x1b[2Jcleared\\x7f\\x01"},
+        {"next\u0085line\u2028or\u2029paragraph", "next\\u0085line\\u2028or\\u2029paragraph"},
+        {"Åsa, ёжик 🦔 \\n", "Åsa, ёжик 🦔 \\n"},
+    };
+    const auto linesOf = [](const std::string& log) { return std::ranges::count(log, '\n'); };
+    const auto earlier = linesOf(Files::Read(temp / "data/runtime.log"));
+    for (const auto& [text, written] : cases) {
+        VemraLogger::LogRequest(text);
+        Log::Error(text);
+    }
+    const std::string requests = Files::Read(temp / ("data/logs/" + Files::List(temp / "data/logs").at(0)));
+    const std::string runtime = Files::Read(temp / "data/runtime.log");
+    for (const auto& [text, written] : cases) {
+        EXPECT_THAT(requests + "\n", HasSubstr(" " + written + "\n")) << written;
+        EXPECT_THAT(runtime, HasSubstr("warning: " + written + "\nerror: " + written + "\n")) << written;
+    }
+    // A line of each, and the empty one that the request log begins with.
+    EXPECT_EQ(linesOf(requests), std::ssize(cases));
+    EXPECT_EQ(linesOf(runtime), earlier + 2 * std::ssize(cases));
+}
+
+TEST_F(Logger, MasksTheIdentityWithBlanksAroundItsKeysAndNoOtherKey) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"user_devices": ["a"]})", R"({"user_devices": "***"})"},
+        {R"({"user_devices ": ["a"]})", R"({"user_devices ": "***"})"},
+        {R"({"  user_id " : 7})", R"({"  user_id " : "***"})"},
+        {R"({"device_id  ":"d"})", R"({"device_id  ":"***"})"},
+        {R"({"facebook_user_id": 7, "user_ids": 8, "my user_id": 9, "user_id_x": 1})",
+         R"({"facebook_user_id": 7, "user_ids": 8, "my user_id": 9, "user_id_x": 1})"},
+        {R"({"name": "user_id", "id": 3})", R"({"name": "user_id", "id": 3})"},
+    };
+    for (const auto& [line, masked] : cases) {
+        VemraLogger::LogRequest(line);
+        EXPECT_THAT(Files::Read(temp / "data/runtime.log"), EndsWith("warning: " + masked + "\n")) << line;
+    }
+}
+
 TEST_F(Logger, HoldsTheRuntimeLogToItsCapWhateverALinesLength) {
     Log::Info(std::string(6 << 20, 'a'));
     Log::Info(std::string(6 << 20, 'b'));

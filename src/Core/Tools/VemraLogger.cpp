@@ -19,10 +19,12 @@ constexpr int MaxRequestLine = 4096;
 constexpr size_t KeptLogFiles = 5;
 constexpr std::string_view LogFilePrefix = "books_";
 constexpr std::string_view LogFileEnding = ".log";
-/// A reply names the player and the devices that prove who it is; no log should carry them.
-constexpr std::string_view IdentityKeys[] = {R"("device_id")", R"("user_id")", R"("user_devices ")"};
+/// A reply names the player and the devices that prove who it is; no log should carry them. A server writes one key
+/// with a blank after it ("user_devices "), so any blanks around a name within its quotes are the same key.
+constexpr std::string_view IdentityNames[] = {"device_id", "user_id", "user_devices"};
 constexpr std::string_view Mask = R"("***")";
 constexpr std::string_view Blanks = " \t\r\n";
+constexpr std::string_view KeyBlanks = " ";
 
 /// "13:07:45", with seven digits more unless it is a whole second.
 std::string TimeOfDayText(DateTime time) {
@@ -68,11 +70,23 @@ size_t EndOfValue(std::string_view text, size_t start) {
     return text.size();
 }
 
+/// Where the closing quote of the key lies when the name found at `at` fills one but for blanks; npos when not.
+size_t EndOfKey(std::string_view text, size_t at, size_t length) {
+    const size_t opening = at == 0 ? std::string_view::npos : text.find_last_not_of(KeyBlanks, at - 1);
+    const size_t closing = text.find_first_not_of(KeyBlanks, at + length);
+    const bool quoted = opening != std::string_view::npos && text[opening] == '"' &&
+                        closing != std::string_view::npos && text[closing] == '"';
+    return quoted ? closing : std::string_view::npos;
+}
+
 /// Replaces the values of the identifying keys, also one that a head cut short.
 std::string MaskIdentity(std::string text) {
-    for (const std::string_view key : IdentityKeys) {
-        for (size_t found = text.find(key); found != std::string::npos; found = text.find(key, found + key.size())) {
-            const size_t colon = text.find_first_not_of(Blanks, found + key.size());
+    for (const std::string_view name : IdentityNames) {
+        for (size_t found = text.find(name); found != std::string::npos; found = text.find(name, found + name.size())) {
+            const size_t end = EndOfKey(text, found, name.size());
+            if (end == std::string::npos)
+                continue;
+            const size_t colon = text.find_first_not_of(Blanks, end + 1);
             if (colon == std::string::npos || text[colon] != ':')
                 continue;
             const size_t start = text.find_first_not_of(Blanks, colon + 1);
@@ -142,7 +156,7 @@ void VemraLogger::Write(const std::string& message) {
     try {
         if (_currentLogFile.empty())
             InitLogFile();
-        Files::Append(_currentLogFile, Format("\n{0} {1}", TimeOfDayText(Clock::Now()), message));
+        Files::Append(_currentLogFile, Format("\n{0} {1}", TimeOfDayText(Clock::Now()), Log::Escaped(message)));
     } catch (const std::exception&) {
         Log::Info("Write упал логгер, совсем все плохо");
     }

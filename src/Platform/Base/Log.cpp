@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <fstream>
 
+#include <fmt/format.h>
+
 namespace Fablekit::Log {
 namespace {
 
@@ -26,10 +28,58 @@ void WriteToFile(std::string_view name, std::string_view line) {
     logFile << name << ": " << line.substr(0, end) << std::endl;
 }
 
+/// The length of the control character or line separator at the start of the text, or 0. The C1 controls and the
+/// two separators take two and three bytes in UTF-8.
+size_t ControlAt(std::string_view text) {
+    const auto byte = [&](size_t at) { return at < text.size() ? static_cast<unsigned char>(text[at]) : 0; };
+    if (byte(0) < 0x20 || byte(0) == 0x7F)
+        return 1;
+    if (byte(0) == 0xC2 && byte(1) >= 0x80 && byte(1) <= 0x9F)
+        return 2;
+    if (text.starts_with("\u2028") || text.starts_with("\u2029"))
+        return 3;
+    return 0;
+}
+
+std::string EscapeOf(std::string_view control) {
+    switch (control.front()) {
+    case '\n':
+        return "\\n";
+    case '\r':
+        return "\\r";
+    case '\t':
+        return "\\t";
+    default:
+        break;
+    }
+    if (control.size() == 1)
+        return fmt::format("\\x{:02x}", static_cast<unsigned char>(control.front()));
+    // A C1 control is 0xC2 and its own code; a separator's last byte tells it from the other.
+    const uint32_t character = control.size() == 2 ? static_cast<unsigned char>(control[1])
+                                                   : 0x2000 | (static_cast<unsigned char>(control[2]) & 0x3F);
+    return fmt::format("\\u{:04x}", character);
+}
+
 } // namespace
 
-void Write(Level level, const std::string& line) {
+std::string Escaped(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (size_t at = 0; at < text.size();) {
+        const size_t control = ControlAt(text.substr(at));
+        if (control == 0) {
+            escaped += text[at++];
+            continue;
+        }
+        escaped += EscapeOf(text.substr(at, control));
+        at += control;
+    }
+    return escaped;
+}
+
+void Write(Level level, const std::string& text) {
     const char* name = LevelNames.at(static_cast<size_t>(level));
+    const std::string line = Escaped(text);
     if (logFile.is_open())
         WriteToFile(name, line);
     if (logListener)
