@@ -12,11 +12,34 @@ void ExpectObject(const JsonNode& json, const std::string& what) {
         throw FormatError(what + " is not an object");
 }
 
+/// -1 for a character that is no hexadecimal digit.
+int DigitValue(char character) {
+    if (character >= '0' && character <= '9')
+        return character - '0';
+    const char lower = static_cast<char>(character | 0x20);
+    return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
+}
+
+/// Each "%" and two hexadecimal digits, of either case, as the byte that they stand for, as a server reads a path.
+std::string PercentDecoded(std::string_view text) {
+    std::string decoded;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const int high = at + 2 < text.size() && text[at] == '%' ? DigitValue(text[at + 1]) : -1;
+        const int low = high < 0 ? -1 : DigitValue(text[at + 2]);
+        if (low < 0) {
+            decoded += text[at];
+            continue;
+        }
+        decoded += static_cast<char>(high << 4 | low);
+        at += 2;
+    }
+    return decoded;
+}
+
 /// A name is also a path below the platform's folder on the content server, and must not lead out of it, however
-/// it is spelled.
+/// it is spelled: a server may take a backslash for a slash.
 bool StaysInPlatformFolder(const std::string& name) {
-    std::string path = Strings::ReplaceAll(name, "\\", "/");
-    path = Strings::ReplaceAll(Strings::ReplaceAll(path, "%2f", "/"), "%2e", ".");
+    const std::string path = Strings::ReplaceAll(PercentDecoded(name), "\\", "/");
     if (path.starts_with('/'))
         return false;
     for (const std::string& segment : Strings::Split(path, '/'))

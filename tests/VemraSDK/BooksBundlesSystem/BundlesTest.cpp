@@ -1,4 +1,5 @@
 #include "Platform/Base/Crypto.h"
+#include "Platform/Base/Strings.h"
 #include "Platform/Storage/Files.h"
 #include "Platform/Storage/Preferences.h"
 #include "Support/ContentUpdateTest.h"
@@ -60,6 +61,22 @@ TEST(BundlesList, LeavesOutWhatItCannotReadUnlessTheStartNeedsIt) {
     for (const char* json : {"[]", R"({"config": null})", R"({"stories_list": {"bundle": "../stories_list"}})",
                              R"({"config": {"bundle": "/config"}})"})
         EXPECT_THROW(ReadList(json), FormatError) << json;
+}
+
+TEST(BundlesList, LeavesOutANameThatLeadsOutOfThePlatformsFolderHoweverItIsEncoded) {
+    const std::pair<std::string, bool> names[] = {
+        {"%2e%2e/api", false}, {"%2E%2E/api", false},  {".%2E/api", false}, {"a%2F..%2f..%2Fapi", false},
+        {"..%5capi", false},   {"..%5Capi", false},    {"%5capi", false},   {"%5C%5Chost%5Cshare", false},
+        {"a%2e%2eb/c", true},  {"photos%2Fsea", true}, {"100%25", true},    {"%zz%2", true},
+    };
+    JsonNode atlases = JsonArray();
+    std::vector<Matcher<const BundleData&>> kept;
+    for (const auto& [name, stays] : names) {
+        atlases.Add(JsonObject({{"bundle", name}, {"hash", "AB"}}));
+        if (stays)
+            kept.push_back(Named(Strings::ToLower(name)));
+    }
+    EXPECT_THAT(ReadList(JsonObject({{"atlases", atlases}}).ToString()).Atlases, ElementsAreArray(kept));
 }
 
 class Bundles : public ContentUpdateTest {
