@@ -122,6 +122,21 @@ TEST_F(LibraryTest, RestartingABoughtChapterTakesOneKeyAndMovesTheBookOffTheFini
     AwaitText("Come Back Home");
 }
 
+/// The server restarts the chapter and takes the key, and its reply is cut short.
+TEST_F(LibraryTest, ARestartWhoseReplyIsLostTurnsTheOpenCardToTheServersChapter) {
+    SetProgress(3, 2, true);
+    LaunchToLibrary();
+    reader.Tap("lighthouse");
+    reader.Tap("restart");
+    server.Spoil("reset-last-chapter", R"({"status": 1, "result_ent)");
+    reader.Tap("restart_chapter_for_key");
+    driver.Wait(2);
+    EXPECT_TRUE(Shows("Chapter 3 of 3")) << DescribeScreen();
+    EXPECT_EQ(server.Count("reset-last-chapter"), 1);
+    EXPECT_EQ(server.Player()["keys"].AsInt(), 1);
+    EXPECT_EQ(Profile().Keys, 1) << "the key is not taken twice";
+}
+
 TEST_F(LibraryTest, RestartingAFinishedChapterTurnsTheOpenCardBackToIt) {
     SetProgress(2, 1);
     LaunchToLibrary();

@@ -75,7 +75,8 @@ public:
     /// Replaces the balances by the server's.
     void CheckCurrency(Action onSuccess = {}, Action onFailure = {});
     /// Reads the server's profile, for a request whose reply left unsaid what the server did or that the server
-    /// refused for want of money, and then calls `then` whatever came of the read. The bar hears of the balances.
+    /// refused for want of money, and then calls `then` whatever came of the read. The bar hears of the balances, and
+    /// the library and the book card of the books.
     void ReadProfileAgain(Action then);
 
     // Books and reading progress

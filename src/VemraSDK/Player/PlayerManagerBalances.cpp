@@ -82,6 +82,8 @@ void PlayerManager::ReadProfileAgain(Action then) {
         if (result == ClientResult::Success) {
             Initialize(player);
             onPlayerCurrencySilentUpdate();
+            // The server may have moved a book too: a chapter bought or restarted, or given with a girl's level.
+            PlayerBooksDataWasChanged();
         }
         Invoke(then);
     });
