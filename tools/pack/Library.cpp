@@ -57,6 +57,7 @@ public:
         list["stories_list"] = Seal("stories_list", Gather(_catalogueFile));
         list["localization"].push_back(Seal("localization", Gather(_source / "localization")));
         list["atlases"].push_back(PackCovers(catalogue));
+        Reading(_catalogueFile, [&] { CheckLibraryTexts(catalogue); });
         for (const auto& book : catalogue.items())
             Reading(_catalogueFile, [&] { PackBook(book.key(), book.value()); });
         return std::move(_library);
@@ -100,6 +101,38 @@ private:
             for (const auto& girl : Optional(book.value(), "girls").items())
                 if (const Json& story = Optional(girl.value(), "ministory_id"); !story.is_null())
                     checkStory(story, "the girl \"" + girl.key() + "\"");
+        }
+    }
+
+    /// The library and the book card show these texts of each book and chapter, and the girls' windows her name; each
+    /// shows empty where the language's table lacks it.
+    void CheckLibraryTexts(const Json& catalogue) const {
+        for (const Path& file : Children(_source / "localization")) {
+            const std::string name = file.filename().string();
+            const bool library = name.starts_with("library_localization_");
+            if (!library && !name.starts_with("ui_localization_"))
+                continue;
+            const Json table = ReadObject(file);
+            const auto need = [&](const std::string& key, const std::string& what) {
+                if (!Optional(table, key).is_string())
+                    throw FileError(file,
+                                    "the text \"" + key + "\" is missing, which stories_list.json needs for " + what);
+            };
+            for (const auto& book : catalogue.items()) {
+                const std::string what = "the book \"" + book.key() + "\"";
+                if (!library) {
+                    for (const auto& girl : Optional(book.value(), "girls").items())
+                        need(girl.key(), what + "'s girl \"" + girl.key() + "\"");
+                    continue;
+                }
+                need(book.key(), what);
+                // Shown once the last chapter of a book that goes on is read.
+                if (Optional(book.value(), "is_finished") != true)
+                    need(book.key() + "_soon", what);
+                for (const auto& chapter : Optional(book.value(), "chapters").items())
+                    for (const char* kind : {"_title", "_descr", "_author"})
+                        need(chapter.key() + kind, "the chapter \"" + chapter.key() + "\"");
+            }
         }
     }
 

@@ -57,6 +57,12 @@ bool HasFace(const Json& preset, const std::string& emotion) {
     return false;
 }
 
+/// "CHAPTER_PART", two numbers, which the wardrobe compares with the part that the reader is in.
+bool IsChapterAndPart(const Json& value) {
+    return value.is_string() && std::ranges::count(value.get<std::string>(), '_') == 1 &&
+           PartId::Place("_" + value.get<std::string>());
+}
+
 /// Whether the part cannot go on past this task: it jumps, ends the chapter, or branches only to such tasks.
 bool Closes(const Json& task) {
     const auto kind = ParseEnum<TaskType>(TextOf(task, "task"));
@@ -121,6 +127,14 @@ public:
         if (const std::string hero = TextOf(Optional(start, "default"), "hero_name"); !hero.empty())
             CheckText(hero, _files.chapterConfig, "\"hero_name\"");
         CheckOutfitPictures();
+        // The wardrobe never offers an item whose first part it cannot read.
+        for (const char* mapping : {"min_level_availability_outfits_mapping", "min_level_availability_hairs_mapping"})
+            for (const auto& item : Optional(_config, mapping).items())
+                if (!IsChapterAndPart(item.value()))
+                    throw FileError(_files.bookConfig, std::string("\"") + mapping + "\": \"" + item.key() +
+                                                           "\" is offered after " + item.value().dump() +
+                                                           ", which is not \"CHAPTER_PART\", and the wardrobe would "
+                                                           "never offer it");
     }
 
     void CheckChapter(const Json& chapter) const {
@@ -172,6 +186,11 @@ private:
         if (task.contains("text"))
             CheckText(TextOf(task, "text"), _files.scenario, where);
 
+        // The app skips a task whose answers or branches are not a list, and takes a branch always when what it
+        // requires is not one.
+        for (const char* list : {"chose", "brunches"})
+            if (!Optional(task, list).is_null() && !task.at(list).is_array())
+                Fail(where, std::string("\"") + list + "\" is not a list, and the app would skip the task");
         for (const Json& answer : Optional(task, "chose")) {
             const std::string id = TextOf(answer, "chose_id");
             const std::string mark = PartId::OptionMark(_files.index);
@@ -182,8 +201,13 @@ private:
             CheckTask(Optional(answer, "execute"), where + ", answer \"" + id + "\"");
         }
         const Json& branches = Optional(task, "brunches");
-        for (size_t branch = 0; branch < branches.size(); ++branch)
-            CheckTask(Optional(branches[branch], "execute"), where + ", branch " + std::to_string(branch + 1));
+        for (size_t branch = 0; branch < branches.size(); ++branch) {
+            const std::string place = where + ", branch " + std::to_string(branch + 1);
+            if (const Json& required = Optional(branches[branch], "required");
+                !required.is_null() && !(required.is_array() && std::ranges::all_of(required, &Json::is_string)))
+                Fail(place, "\"required\" is not a list of answers, and the app would take the branch always");
+            CheckTask(Optional(branches[branch], "execute"), place);
+        }
         for (const char* nested : {"branch_true", "branch_false", "default_task", "execute"})
             if (task.contains(nested))
                 CheckTask(task.at(nested), where + ", \"" + nested + "\"");
