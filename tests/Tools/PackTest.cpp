@@ -197,6 +197,13 @@ TEST_F(PackTest, ABadSourceIsNamedAndTheEarlierOutputStays) {
         {"books/tale/one.json", Scenario(R"({"task": "options_check", "default_task": {"task": "empty_task"},
              "brunches": [{"required": "tale_ch1_yes", "execute": {"task": "empty_task"}}]})"),
          "task 1, branch 1: \"required\" is not a list of answers"},
+        {"books/tale/one.json", Scenario(R"({"task": "options_check", "default_task": {"task": "empty_task"},
+             "brunches": [{"required": ["tale_ch1_no"], "execute": {"task": "empty_task"}}]})"),
+         "task 1, branch 1: no chapter of the book has the answer \"tale_ch1_no\""},
+        {"books/tale/book.json", R"({"options": {"tale_ch1_no": 5}})",
+         "book.json: \"options\": no chapter of the book has the answer \"tale_ch1_no\""},
+        {"books/tale/book.json", R"({"wardrobe_backgrounds_for_parts": {"tale_1_9": "Places/Sea"}})",
+         "book.json: \"wardrobe_backgrounds_for_parts\": the book has no part \"tale_1_9\""},
         // Ids that the app would misread.
         {"books/tale/one.json", Scenario(R"({"task": "hero_dialog_chose", "emotion": "none", "text": "hello", "chose": [
              {"chose_id": "hello", "execute": {"task": "complete_chapter"}}]})"),

@@ -210,15 +210,23 @@ private:
             return;
         const Bundle bundle = Gather(_source / "books" / id);
         const Json sealed = Seal(id, bundle);
+        BookIds ids;
+        Reading(_catalogueFile, [&] {
+            // A chapter without its scenario is told of as it is packed.
+            for (const auto& chapter : chapters.items())
+                if (const Json& scenario = Optional(chapter.value(), "scenario"); scenario.is_string())
+                    AddIds(bundle.SourceOf(JsonEntry(scenario), _catalogueFile), ids);
+        });
         for (const auto& chapter : chapters.items()) {
-            Json bundles = PackChapter(book, chapter.key(), chapter.value(), bundle);
+            Json bundles = PackChapter(book, chapter.key(), chapter.value(), bundle, ids);
             bundles.insert(bundles.begin(), sealed);
             _library.list["books"][id]["chapters"].push_back({{"chapter_id", chapter.key()}, {"bundles", bundles}});
         }
     }
 
     /// Answers the bundles that the chapter needs besides its book's.
-    Json PackChapter(const Json& book, const std::string& id, const Json& chapter, const Bundle& bundle) {
+    Json PackChapter(const Json& book, const std::string& id, const Json& chapter, const Bundle& bundle,
+                     const BookIds& ids) {
         const auto file = [&](const std::string& path) { return bundle.SourceOf(JsonEntry(path), _catalogueFile); };
         if (const Json& next = Optional(chapter, "next_chapter");
             !next.is_null() && !book.at("chapters").contains(next.get<std::string>()))
@@ -230,7 +238,8 @@ private:
                            .chapterConfig = file(chapter.at("config")),
                            .bookConfig = file(chapter.at("book_config")),
                            .characterItems = file("character_items"),
-                           .index = chapter.value("index", 0)};
+                           .index = chapter.value("index", 0),
+                           .book = ids};
         for (const Json& language : Optional(chapter, "available_localizations"))
             files.texts.push_back(file("localization_" + language.get<std::string>()));
 

@@ -7,6 +7,7 @@
 #include "Platform/Base/Math.h"
 #include "VemraSDK/Character/EmotionType.h"
 
+#include <functional>
 #include <set>
 
 namespace Fablekit::Pack {
@@ -127,6 +128,19 @@ public:
         if (const std::string hero = TextOf(Optional(start, "default"), "hero_name"); !hero.empty())
             CheckText(hero, _files.chapterConfig, "\"hero_name\"");
         CheckOutfitPictures();
+        for (const auto& part : Optional(_config, "wardrobe_backgrounds_for_parts").items())
+            if (!_files.book.parts.contains(part.key()))
+                throw FileError(_files.bookConfig, "\"wardrobe_backgrounds_for_parts\": the book has no part \"" +
+                                                       part.key() + "\", and the wardrobe would never show it");
+        // An answer that is not the one priced would be free.
+        for (const auto& option : Optional(_config, "options").items())
+            if (!_files.book.answers.contains(option.key()))
+                throw FileError(_files.bookConfig, "\"options\": no chapter of the book has the answer \"" +
+                                                       option.key() + "\" that is priced");
+        for (const Json& option : Optional(_config, "ads_options"))
+            if (!option.is_string() || !_files.book.answers.contains(option.get<std::string>()))
+                throw FileError(_files.bookConfig,
+                                "\"ads_options\": no chapter of the book has the answer " + option.dump());
         // The wardrobe never offers an item whose first part it cannot read.
         for (const char* mapping : {"min_level_availability_outfits_mapping", "min_level_availability_hairs_mapping"})
             for (const auto& item : Optional(_config, mapping).items())
@@ -203,9 +217,13 @@ private:
         const Json& branches = Optional(task, "brunches");
         for (size_t branch = 0; branch < branches.size(); ++branch) {
             const std::string place = where + ", branch " + std::to_string(branch + 1);
-            if (const Json& required = Optional(branches[branch], "required");
-                !required.is_null() && !(required.is_array() && std::ranges::all_of(required, &Json::is_string)))
+            const Json& required = Optional(branches[branch], "required");
+            if (!required.is_null() && !(required.is_array() && std::ranges::all_of(required, &Json::is_string)))
                 Fail(place, "\"required\" is not a list of answers, and the app would take the branch always");
+            for (const Json& id : required)
+                if (!_files.book.answers.contains(id.get<std::string>()))
+                    Fail(place, "no chapter of the book has the answer " + id.dump() +
+                                    ", and the app would never take the branch");
             CheckTask(Optional(branches[branch], "execute"), place);
         }
         for (const char* nested : {"branch_true", "branch_false", "default_task", "execute"})
@@ -283,6 +301,21 @@ private:
 };
 
 } // namespace
+
+void AddIds(const Path& scenario, BookIds& ids) {
+    const std::function<void(const Json&)> addAnswers = [&](const Json& value) {
+        if (const Json& id = Optional(value, "chose_id"); id.is_string())
+            ids.answers.insert(id.get<std::string>());
+        for (const Json& inner : value)
+            if (inner.is_structured())
+                addAnswers(inner);
+    };
+    const Json parts = ReadObject(scenario);
+    for (const auto& part : parts.items()) {
+        ids.parts.insert(part.key());
+        addAnswers(part.value());
+    }
+}
 
 void CheckStory(const ChapterFiles& files, const Json& book, const Bundle& bundle, Warnings& warnings) {
     const StoryCheck check = Reading(files.bookConfig, [&] { return StoryCheck(files, book, bundle, warnings); });

@@ -3,8 +3,19 @@
 #include "Bundle.h"
 
 #include <map>
+#include <set>
 
 namespace Fablekit::Pack {
+
+/// What the chapters of one book may name across each other: a branch requires answers of earlier chapters, and the
+/// book's configuration prices answers and names parts of any chapter.
+struct BookIds {
+    std::set<std::string> parts;
+    std::set<std::string> answers;
+};
+
+/// Adds the parts and answers of a scenario.
+void AddIds(const Path& scenario, BookIds& ids);
 
 struct ChapterFiles {
     Path catalogue;
@@ -22,6 +33,7 @@ struct ChapterFiles {
     int index = 0;
     /// The character presets of the book's actors, by the actor's id.
     std::map<std::string, Json> actors;
+    BookIds book;
 };
 
 /// Throws when a chapter holds what the app would drop, skip or misread: a text, part, picture or anything else that
