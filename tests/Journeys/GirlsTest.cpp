@@ -190,6 +190,22 @@ TEST_F(Girls, ARaiseWhoseReplyIsCutShowsTheLevelAndPriceThatTheServerHolds) {
     EXPECT_EQ(server.Count("girl-relationship-upgrade"), 2);
 }
 
+TEST_F(Girls, TheBooksWindowShowsTheRewardOfARaiseWhoseReplyIsCut) {
+    LaunchHavingMet("iris", 850, 3);
+    Tap("lighthouse");
+    Tap("girls");
+    server.Spoil("girl-relationship-upgrade", R"({"status": 1, "result_ent)");
+    Raise("upgrade_iris");
+    ASSERT_EQ(server.Player()["girl_levels"]["iris"].AsInt(), 4);
+    EXPECT_EQ(Level("iris"), 4);
+    ExpectMoney(PlayerManager::Instance()->Player()->Money);
+    EXPECT_EQ(server.Count("girl-relationship-upgrade"), 1);
+    Tap("stories_view");
+    Tap("iris_story");
+    // Her mini-story, which the server gave with the level, opens.
+    reader.Await(StoryReader::ControlShows("read"), 5);
+}
+
 TEST_F(Girls, LockedRewardsTappedInTheSecretOrderSetOffTheEffect) {
     JsonArray levels;
     const std::map<int, const char*> photos{{0, "photo_maren_1"}, {3, "photo_maren_2"}, {7, "photo_edda"}};

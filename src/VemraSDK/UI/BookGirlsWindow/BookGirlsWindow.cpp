@@ -77,7 +77,12 @@ void BookGirlsWindow::InitGirlCell(GirlCell& cell, const std::shared_ptr<GirlRel
     };
     cell.onSliderEnd = [this](Ref<GirlCell>, const GirlRelationshipData& raised) { OnGirlSliderEnd(raised); };
     cell.onClickUpgrade = [this] { SetUpgradesAllowed(false); };
-    cell.onUpgradeFailed = [this] { SetUpgradesAllowed(true); };
+    cell.onUpgradeFailed = [this] {
+        SetUpgradesAllowed(true);
+        // After a reply that was lost the server's profile is read, and her level there may have risen with its
+        // reward, and the money left for the others.
+        UpdateLists();
+    };
     cell.onClickPortrait = [this, id = girl->Id] {
         GUIController::Instance()->GirlWindow()->Show(id, [this] { UpdateLists(); });
     };

@@ -68,11 +68,8 @@ void GirlCell::UpgradeGirl(bool isTutorial) {
         return;
     Invoke(onClickUpgrade);
     const auto onAnswer = [this](UnlockStatus status) {
-        if (status != UnlockStatus::Success && status != UnlockStatus::SuccessFree) {
-            // After a reply that was lost the server's profile is read, and her level there may have risen.
-            UpdateView();
+        if (status != UnlockStatus::Success && status != UnlockStatus::SuccessFree)
             return Invoke(onUpgradeFailed);
-        }
         Invoke(onGirlUpdate, Ref(this), *_girlData);
         _isSliding = true;
         _progressSlider->ChangeLevel(_girlData->CurrentLevel - 1, _girlData->CurrentLevel);
