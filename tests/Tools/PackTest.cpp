@@ -244,6 +244,11 @@ TEST_F(PackTest, ABadSourceIsNamedAndTheEarlierOutputStays) {
         {"stories_list.json", R"({"tale": {"girls": {"ann": {}}}})",
          "ui_localization_en.json: the text \"ann\" is missing, which stories_list.json needs for the book \"tale\"'s "
          "girl \"ann\""},
+        {"stories_list.json", R"({"tale": {"audio_messages": {"note": {"price": 1, "path": "audio_messages/none"}}}})",
+         "stories_list.json: the book \"tale\": the audio message \"note\" is not built into the app"},
+        {"stories_list.json", R"({"tale": {"audio_messages": {"note": {"path": "audio_messages/audio_iris"}}}})",
+         "ui_localization_en.json: the text \"iris\" is missing, which stories_list.json needs for the book \"tale\": "
+         "the audio message \"note\"'s speaker"},
         {"books/tale/start.json", R"({"default": {"hero_name": "name_bo"}})",
          "localization_en.json: the text \"name_bo\" is missing, which start.json needs in \"hero_name\""},
         {"books/tale/one.json", R"({"tale_1_1": [], "tale_1_2": [], "tale_1_1": []})",

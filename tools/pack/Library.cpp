@@ -3,6 +3,7 @@
 #include "Bundle.h"
 #include "StoryCheck.h"
 
+#include <QFile>
 #include <algorithm>
 #include <set>
 
@@ -57,7 +58,10 @@ public:
         list["stories_list"] = Seal("stories_list", Gather(_catalogueFile));
         list["localization"].push_back(Seal("localization", Gather(_source / "localization")));
         list["atlases"].push_back(PackCovers(catalogue));
-        Reading(_catalogueFile, [&] { CheckLibraryTexts(catalogue); });
+        Reading(_catalogueFile, [&] {
+            CheckLibraryTexts(catalogue);
+            CheckAudioMessages(catalogue);
+        });
         for (const auto& book : catalogue.items())
             Reading(_catalogueFile, [&] { PackBook(book.key(), book.value()); });
         return std::move(_library);
@@ -134,6 +138,38 @@ private:
                         need(chapter.key() + kind, "the chapter \"" + chapter.key() + "\"");
             }
         }
+    }
+
+    /// An audio message is built into the app: its speaker and clip, and its words in English at least.
+    void CheckAudioMessages(const Json& catalogue) const {
+        const auto builtIn = [](const std::string& path, std::initializer_list<const char*> endings) -> std::string {
+            for (const char* ending : endings)
+                if (const std::string file = ":/assets/" + path + ending; QFile::exists(QString::fromStdString(file)))
+                    return file;
+            return "";
+        };
+        for (const auto& book : catalogue.items())
+            for (const auto& message : Optional(book.value(), "audio_messages").items()) {
+                const std::string path = message.value().value("path", "");
+                const std::string what = "the book \"" + book.key() + "\": the audio message \"" + message.key() + "\"";
+                const std::string info = builtIn(path + "/info", {".json"});
+                if (info.empty() || builtIn(path + "/en", {".json"}).empty())
+                    throw FileError(_catalogueFile, what + " is not built into the app, which needs resources/assets/" +
+                                                        path + "/info.json and en.json");
+                QFile file(QString::fromStdString(info));
+                file.open(QIODevice::ReadOnly);
+                const Json about = Json::parse(file.readAll().toStdString());
+                if (const std::string clip = about.value("clip", ""); builtIn(clip, {".ogg", ".wav"}).empty())
+                    throw FileError(_catalogueFile, what + ": its info.json names the clip \"" + clip +
+                                                        "\", which is not built into the app");
+                for (const Path& table : Children(_source / "localization"))
+                    if (const std::string key = about.value("character_key", "");
+                        table.filename().string().starts_with("ui_localization_") &&
+                        !Optional(ReadObject(table), key).is_string())
+                        throw FileError(table, "the text \"" + key +
+                                                   "\" is missing, which stories_list.json needs for " + what +
+                                                   "'s speaker");
+            }
     }
 
     /// Puts the bundle into the library, and answers its entry for the list.

@@ -2,9 +2,12 @@
 
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QResource>
 #include <iostream>
 
 using namespace Fablekit::Pack;
+
+extern "C" const uchar _binary_resources_rcc_start[];
 
 namespace {
 
@@ -12,9 +15,9 @@ constexpr const char* Usage = "usage: fablekit-pack SOURCE_DIR OUT_DIR";
 constexpr const char* Description =
     "Packs a whole source folder, a library of books laid out as docs/content.md says, into the bundles that a\n"
     "content server offers, such as fablekit-server --content OUT_DIR.\n\n"
-    "Stops at the first slip that the app would drop, skip or misread, naming its file and the part and task that\n"
-    "hold it, and leaves the earlier output as it was. Warns of a face that a character lacks, which the app shows\n"
-    "as neutral, and writes the library all the same.";
+    "Stops at the first slip that the app would drop, skip or misread, naming its file and, in a scenario, the part\n"
+    "and task that hold it, and leaves the earlier output as it was. Warns of a face that a character lacks, which\n"
+    "the app shows as neutral, and writes the library all the same.";
 
 bool IsFolderName(std::string_view argument) { return !argument.empty() && !argument.starts_with('-'); }
 
@@ -26,6 +29,7 @@ void PackFolder(const Path& source, const Path& output) {
     char name[] = "fablekit-pack";
     char* arguments[] = {name, nullptr};
     const QGuiApplication application(count, arguments);
+    QResource::registerResource(_binary_resources_rcc_start);
 
     Rasteriser rasteriser(output / ".pictures");
     const Library library = PackLibrary(source, rasteriser);

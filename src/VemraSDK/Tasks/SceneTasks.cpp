@@ -57,8 +57,11 @@ void ShowItemTask::Execute() {
     VemraLogger::Log(Format("Auto Execute ShowItemTask play={0}", Image));
     const std::string path = BookManager::Instance()->StoryConfiguration.Images.ValueOr(Image);
     VemraLogger::Log(Format("Auto Execute ShowItemTask assetPath={0}", path));
-    if (path.empty())
+    if (path.empty()) {
+        BookManager::Instance()->LogContentSlip(
+            Format("the item \"{0}\" is not among the book's, and a tap goes on without it", Image));
         return DialogSystem::Instance()->UnlockClickPanel();
+    }
     DialogSystem::Instance()->ShowItemDialog(Text, path,
                                              OnClose([] { VemraLogger::Log("Task ShowItemTask complete"); }));
 }

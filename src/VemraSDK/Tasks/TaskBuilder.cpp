@@ -155,7 +155,8 @@ std::shared_ptr<ITask> TaskBuilder::MakeTask(const JsonNode& json, const TaskBas
     } catch (const std::exception& error) {
         VemraLogger::LogError(json.ToFormattedString(), error);
         // The reader would never learn of the lost task, so its author is told in every run.
-        Log::Warning(Format("{0} is skipped: {1}", _place, error.what()));
+        Log::Warning(
+            Format(parenTask ? "{0}: a task inside it is skipped: {1}" : "{0} is skipped: {1}", _place, error.what()));
         return std::make_shared<EmptyTask>();
     }
 }

@@ -177,12 +177,13 @@ TEST_F(TaskLoop, BadContentIsLoggedWithItsPlace) {
               {Line(LostText), Choice("Ask", {{"Answer", Task("dance")}}), Line("One"),
                Task("set_bg", {{"image", "moor"}}), Task("play_sound", {{"sound", "rain"}}),
                Task("play_animation", {{"animation", "spin"}}), Task("narrator_dialog"),
-               Task("other_hero_dialog", {{"hero_id", "ghost"}, {"emotion", "happy"}, {"text", "Boo"}})}},
+               Task("other_hero_dialog", {{"hero_id", "ghost"}, {"emotion", "happy"}, {"text", "Boo"}}),
+               Task("show_item", {{"image", "spade"}, {"text", "One"}}), Line("Two")}},
              {"p_1_2", {Goto("p_1_1")}}});
     LaunchToStory();
     const std::string part = "book lighthouse, chapter lighthouse_ch1, part p_1_1";
     EXPECT_TRUE(Logged(part + ", task 1 needs the text \"lost_text\", which the book's table lacks"));
-    EXPECT_TRUE(Logged(part + ", task 2 is skipped: \"dance\" is not a valid \"task\""));
+    EXPECT_TRUE(Logged(part + ", task 2: a task inside it is skipped: \"dance\" is not a valid \"task\""));
     reader.Tap("option_0");
     AwaitText("One");
     TapTo("Boo");
@@ -191,6 +192,10 @@ TEST_F(TaskLoop, BadContentIsLoggedWithItsPlace) {
     EXPECT_TRUE(Logged(part + ", task 6: the background has no animation \"spin\""));
     EXPECT_TRUE(Logged(part + ", task 7: The line has no text"));
     EXPECT_TRUE(Logged(part + ", task 8: the actor ghost speaks without a portrait"));
+    // The item shows nothing, and the next tap goes on.
+    TapScene();
+    TapTo("Two");
+    EXPECT_TRUE(Logged(part + ", task 9: the item \"spade\" is not among the book's"));
     TapScene();
     EXPECT_TRUE(Logged("Ошибка вызова таска: " + part + " ends without a jump; the next part follows"));
 }
