@@ -78,6 +78,8 @@ protected:
         const zip_int64_t added =
             zip_file_add(archive, entry.c_str(), zip_source_buffer(archive, content.data(), content.size(), 0), 0);
         zip_set_file_compression(archive, static_cast<zip_uint64_t>(added), ZIP_CM_STORE, 0);
+        // A fixed date, so that the same entry makes the same bytes however many seconds apart it is zipped.
+        zip_file_set_mtime(archive, static_cast<zip_uint64_t>(added), 0, 0);
         zip_close(archive);
         return Files::Read(temp / "made.zip");
     }

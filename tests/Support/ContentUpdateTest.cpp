@@ -27,8 +27,12 @@ void ContentUpdateTest::Publish(const std::string& bundle, const OrderedMap<std:
 std::string ContentUpdateTest::Zip(const OrderedMap<std::string>& entries) const {
     const std::string path = temp / "bundle.zip";
     zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
-    for (const auto& [name, bytes] : entries)
-        zip_file_add(zip, name.c_str(), zip_source_buffer(zip, bytes.data(), bytes.size(), 0), 0);
+    // A fixed date, so that the same entries make the same bytes, and so the same hash, whenever they are zipped.
+    for (const auto& [name, bytes] : entries) {
+        const zip_int64_t added =
+            zip_file_add(zip, name.c_str(), zip_source_buffer(zip, bytes.data(), bytes.size(), 0), 0);
+        zip_file_set_mtime(zip, static_cast<zip_uint64_t>(added), 0, 0);
+    }
     zip_close(zip);
     return Files::Read(path);
 }
