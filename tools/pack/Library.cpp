@@ -258,6 +258,9 @@ private:
             bundles.insert(bundles.begin(), sealed);
             _library.list["books"][id]["chapters"].push_back({{"chapter_id", chapter.key()}, {"bundles", bundles}});
         }
+        for (const auto& chapter : chapters.items())
+            CheckNamesAcrossChapters(bundle.SourceOf(JsonEntry(chapter.value().at("book_config")), _catalogueFile),
+                                     ids);
     }
 
     /// Answers the bundles that the chapter needs besides its book's.

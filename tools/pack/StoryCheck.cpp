@@ -128,19 +128,6 @@ public:
         if (const std::string hero = TextOf(Optional(start, "default"), "hero_name"); !hero.empty())
             CheckText(hero, _files.chapterConfig, "\"hero_name\"");
         CheckOutfitPictures();
-        for (const auto& part : Optional(_config, "wardrobe_backgrounds_for_parts").items())
-            if (!_files.book.parts.contains(part.key()))
-                throw FileError(_files.bookConfig, "\"wardrobe_backgrounds_for_parts\": the book has no part \"" +
-                                                       part.key() + "\", and the wardrobe would never show it");
-        // An answer that is not the one priced would be free.
-        for (const auto& option : Optional(_config, "options").items())
-            if (!_files.book.answers.contains(option.key()))
-                throw FileError(_files.bookConfig, "\"options\": no chapter of the book has the answer \"" +
-                                                       option.key() + "\" that is priced");
-        for (const Json& option : Optional(_config, "ads_options"))
-            if (!option.is_string() || !_files.book.answers.contains(option.get<std::string>()))
-                throw FileError(_files.bookConfig,
-                                "\"ads_options\": no chapter of the book has the answer " + option.dump());
         // The wardrobe never offers an item whose first part it cannot read.
         for (const char* mapping : {"min_level_availability_outfits_mapping", "min_level_availability_hairs_mapping"})
             for (const auto& item : Optional(_config, mapping).items())
@@ -315,6 +302,24 @@ void AddIds(const Path& scenario, BookIds& ids) {
         ids.parts.insert(part.key());
         addAnswers(part.value());
     }
+}
+
+void CheckNamesAcrossChapters(const Path& file, const BookIds& ids) {
+    const Json config = ReadObject(file);
+    Reading(file, [&] {
+        for (const auto& part : Optional(config, "wardrobe_backgrounds_for_parts").items())
+            if (!ids.parts.contains(part.key()))
+                throw FileError(file, "\"wardrobe_backgrounds_for_parts\": the book has no part \"" + part.key() +
+                                          "\", and the wardrobe would never show it");
+        // An answer that is not the one priced would be free.
+        for (const auto& option : Optional(config, "options").items())
+            if (!ids.answers.contains(option.key()))
+                throw FileError(file, "\"options\": no chapter of the book has the answer \"" + option.key() +
+                                          "\" that is priced");
+        for (const Json& option : Optional(config, "ads_options"))
+            if (!option.is_string() || !ids.answers.contains(option.get<std::string>()))
+                throw FileError(file, "\"ads_options\": no chapter of the book has the answer " + option.dump());
+    });
 }
 
 void CheckStory(const ChapterFiles& files, const Json& book, const Bundle& bundle, Warnings& warnings) {

@@ -36,6 +36,10 @@ struct ChapterFiles {
     BookIds book;
 };
 
+/// Throws when a book's configuration names answers or parts that none of the book's chapters has. Comes after the
+/// chapters' own checks, so that an answer of the wrong form is told of in its own place first.
+void CheckNamesAcrossChapters(const Path& bookConfig, const BookIds& ids);
+
 /// Throws when a chapter holds what the app would drop, skip or misread: a text, part, picture or anything else that
 /// its book lacks, a task or emotion that the app does not know, an id of the wrong form, a part that runs into the
 /// next. Adds to `warnings` what the app shows with a stand-in. `book` is the book's catalogue entry.
