@@ -4,8 +4,6 @@
 #include "Support/StoryTest.h"
 #include "VemraSDK/Localization/LibraryUILocalization.h"
 
-#include <thread>
-
 namespace Fablekit {
 namespace {
 
@@ -19,7 +17,9 @@ protected:
         options.ServerUrl = hop.Url();
         options.ContentUrl = hop.Url() + "/content";
         driver.HeldRequests = [this] { return server.HeldCount() + hop.TrickledCount(); };
+        driver.AfterFrame = [this] { hop.CatchUp(); };
     }
+    ~ThroughAHop() override { driver.AfterFrame = nullptr; }
 
     bool ShowsNoConnection() const { return Shows("No connection"); }
 
@@ -125,16 +125,12 @@ TEST_P(TrickledStep, EndsInTimeWithItsMessageAndRetry) {
     server.ChangePlayer("{}");
     const bool isSlow = std::string_view(GetParam().Name).starts_with("Slow");
     isSlow ? hop.Stream(GetParam().Path, 800, 64'000) : hop.Trickle(GetParam().Path, 2);
-    // Game time runs far ahead of the hop on a busy machine, which would make the rate look slower than it is.
-    if (isSlow)
-        driver.AfterFrame = [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); };
     Launch();
     const double waited = AwaitMessage(GetParam().TitleKey);
     std::cout << "A reply to " << GetParam().Path << (isSlow ? " at 800 bytes a second" : " of a byte every 2 s")
               << " brought its message after " << waited << " s of the launch" << std::endl;
     EXPECT_GE(waited, GetParam().Limit);
     EXPECT_LT(waited, GetParam().Limit + 10);
-    driver.AfterFrame = nullptr;
     RetryToLibrary();
 }
 
@@ -147,6 +143,22 @@ INSTANTIATE_TEST_SUITE_P(Start, TrickledStep,
                                          StepFault{"SlowList", "bundles_list.json", "bundles_error", 60},
                                          StepFault{"SlowCatalogue", "android/stories_list", "bundles_error", 68}),
                          [](const auto& test) { return test.param.Name; });
+
+// An outside server that is slow in real time, here to begin its reply, is judged as a phone would judge it, however
+// fast the driver runs frames once it has stopped waiting.
+TEST_F(ThroughAHop, AReplyThatTakesRealSecondsOutlastsTheDriversGrace) {
+    driver.RequestGrace = 0.1;
+    hop.Delay("bundles_list.json", 1.5);
+    server.ChangePlayer("{}");
+    Launch();
+    const double start = Clock::Time();
+    reader.Await([](const Driver::Screen& screen) {
+        return StoryReader::ControlShows("lighthouse")(screen) || StoryReader::ControlShows("message_button")(screen);
+    });
+    std::cout << "A bundle list that began after 1.5 s of real time took " << Clock::Time() - start
+              << " s of game time to the library" << std::endl;
+    EXPECT_FALSE(driver.Find("message_button")) << DescribeScreen();
+}
 
 } // namespace
 } // namespace Fablekit

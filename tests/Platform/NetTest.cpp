@@ -226,7 +226,7 @@ using BrokenNet = RuntimeTest;
 
 TEST_F(BrokenNet, ASilentConnectionEndsAfterThirtySeconds) {
     const MuteServer server;
-    driver.RequestGrace = 0;
+    driver.HeldRequests = [] { return 1; };
     const auto request = HttpRequest::Get(server.url);
     driver.Wait(29.9);
     EXPECT_FALSE(request.IsDone());

@@ -6,11 +6,14 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <optional>
 
 namespace Fablekit {
 namespace {
@@ -42,6 +45,25 @@ bool SendAll(int socket, std::string_view bytes) {
         bytes.remove_prefix(static_cast<size_t>(sent));
     }
     return true;
+}
+
+/// The app's end of a connection to the hop, since both live in this process; -1 when it cannot be found.
+int PeerOf(int socket) {
+    sockaddr_in peer{};
+    socklen_t size = sizeof peer;
+    if (getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &size) != 0)
+        return -1;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+        const int candidate = std::atoi(entry.path().filename().c_str());
+        sockaddr_in local{};
+        socklen_t localSize = sizeof local;
+        if (candidate != socket && getsockname(candidate, reinterpret_cast<sockaddr*>(&local), &localSize) == 0 &&
+            local.sin_family == AF_INET && local.sin_port == peer.sin_port &&
+            local.sin_addr.s_addr == peer.sin_addr.s_addr)
+            return candidate;
+    }
+    return -1;
 }
 
 std::string Lower(std::string text) {
@@ -141,6 +163,26 @@ void Hop::Trickle(const std::string& path, double seconds, int times) {
     AddRule({.Path = path, .Times = times, .Interval = seconds});
 }
 
+void Hop::Delay(const std::string& path, double realSeconds, int times) {
+    AddRule({.Path = path, .Times = times, .RealDelay = realSeconds});
+}
+
+// The app's own network thread may lag as the hop's does, so a piece counts as sent once the app has read it.
+void Hop::CatchUp() {
+    const auto isCaughtUp = [this] {
+        const DateTime now = Clock::UtcNow();
+        return std::ranges::all_of(_nextPieces, [&](const auto& next) {
+            int unread = 0;
+            return now < next.second.Due &&
+                   (next.second.Peer < 0 || ioctl(next.second.Peer, FIONREAD, &unread) != 0 || unread == 0);
+        });
+    };
+    std::unique_lock lock(_mutex);
+    // Bounded only so that a hop that cannot send, which the test then shows, does not hang the test.
+    for (int tries = 0; tries < 10'000 && !isCaughtUp(); ++tries)
+        _piecesSent.wait_for(lock, std::chrono::milliseconds(1));
+}
+
 void Hop::Stream(const std::string& path, int64_t bytesPerSecond, int64_t padding, int times) {
     AddRule({.Path = path, .Times = times, .Padding = padding, .Interval = 1, .Piece = bytesPerSecond});
 }
@@ -197,6 +239,12 @@ void Hop::Serve(int connection) {
 }
 
 void Hop::Send(int connection, const std::string& bytes, const Rule& rule) {
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(rule.RealDelay);
+         std::chrono::steady_clock::now() < until;) {
+        if (_stopping || PeerClosed(connection))
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     if (rule.Interval == 0) {
         const std::string spaces(Chunk, ' ');
         bool going = SendAll(connection, bytes);
@@ -204,13 +252,25 @@ void Hop::Send(int connection, const std::string& bytes, const Rule& rule) {
             going = SendAll(connection, std::string_view(spaces).substr(0, std::min<int64_t>(left, Chunk)));
         return;
     }
-    ++_trickling;
     const size_t bodyStart = bytes.find(HeadEnd) + 4;
     const std::string body = bytes.substr(bodyStart) + std::string(rule.Padding, ' ');
     const auto interval = TimeSpan::FromSeconds(rule.Interval);
+    const int peer = PeerOf(connection);
+    const auto schedule = [&](std::optional<DateTime> next) {
+        {
+            const std::scoped_lock lock(_mutex);
+            next ? void(_nextPieces[connection] = {*next, peer}) : void(_nextPieces.erase(connection));
+        }
+        _piecesSent.notify_all();
+    };
+    // The head is due at once, so that game time waits for it from the moment the driver stops waiting for the reply.
     DateTime due = Clock::UtcNow();
+    schedule(due);
+    ++_trickling;
     const auto awaitNextPiece = [&] {
-        for (due = due + interval; Clock::UtcNow() < due;) {
+        due = due + interval;
+        schedule(due);
+        while (Clock::UtcNow() < due) {
             if (_stopping || PeerClosed(connection))
                 return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -223,6 +283,7 @@ void Hop::Send(int connection, const std::string& bytes, const Rule& rule) {
         if (!awaitNextPiece() || !SendAll(connection, std::string_view(body).substr(sent, piece)))
             break;
     }
+    schedule(std::nullopt);
     --_trickling;
 }
 

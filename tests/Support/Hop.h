@@ -1,9 +1,12 @@
 #pragma once
 
+#include "Platform/Base/DateTime.h"
 #include "server/Messages.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -41,8 +44,14 @@ public:
     /// The next `times` such replies send their head at once, then their body and this many spaces at so many bytes
     /// a second of the app's calendar.
     void Stream(const std::string& path, int64_t bytesPerSecond, int64_t padding, int times = 1);
+    /// The next `times` such replies wait this many seconds of real time before they begin, as a far or busy server
+    /// does. The driver is not told of them.
+    void Delay(const std::string& path, double realSeconds, int times = 1);
     /// Replies being trickled, which the driver should not wait for.
     int TrickledCount() const { return _trickling; }
+    /// Returns once every trickle has sent what is due by the app's calendar. Run after each frame, it keeps a busy
+    /// machine from leaving the hop behind game time, which would make a trickle look slower than it is.
+    void CatchUp();
 
     /// Those that reached the hop, in order of arrival; `Headers` by lower-case name.
     std::vector<Request> Requests(const std::string& path = "") const;
@@ -56,6 +65,7 @@ private:
         double Interval = 0;
         /// Sent every `Interval`.
         int64_t Piece = 1;
+        double RealDelay = 0;
         bool Cuts = false;
     };
 
@@ -77,6 +87,14 @@ private:
     std::atomic<bool> _closesQuietly = false;
     std::atomic<bool> _stopping = false;
     std::atomic<int> _trickling = 0;
+    struct NextPiece {
+        DateTime Due;
+        /// The app's end of the connection.
+        int Peer = -1;
+    };
+    /// When each trickle, by its connection, sends its next piece.
+    std::map<int, NextPiece> _nextPieces;
+    std::condition_variable _piecesSent;
     mutable std::mutex _mutex;
     std::vector<Request> _requests;
     std::vector<Rule> _rules;

@@ -282,6 +282,23 @@ void Transfers::AwaitReplies(double graceSeconds, const std::function<int()>& kn
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+// A server sends in real time, and the limits of a request are judged in game time. Past its grace a request
+// would otherwise see the driver's minutes go by in a second and fail as too slow, however well it was coming.
+void Transfers::KeepPace(double frameSeconds, const std::function<int()>& knownHeld) {
+    static QElapsedTimer sinceLastFrame;
+    const auto isAnyComing = [&] {
+        return std::ranges::count_if(transfers, &Transfer::IsComing) > (knownHeld ? knownHeld() : 0);
+    };
+    const auto frameNanoseconds = static_cast<qint64>(frameSeconds * 1e9);
+    if (sinceLastFrame.isValid() && sinceLastFrame.nsecsElapsed() < frameNanoseconds && isAnyComing()) {
+        QTimer wakeUp;
+        wakeUp.start(1);
+        while (sinceLastFrame.nsecsElapsed() < frameNanoseconds && isAnyComing())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    sinceLastFrame.start();
+}
+
 void Transfers::SetLag(double seconds) { lag = seconds; }
 
 void Transfers::Shutdown() {

@@ -42,6 +42,7 @@ Driver::~Driver() = default;
 
 void Driver::RunFrame() {
     Transfers::AwaitReplies(RequestGrace, HeldRequests);
+    Transfers::KeepPace(FrameLength, HeldRequests);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Clock::AdvanceVirtualCalendar(FrameLength);

@@ -35,9 +35,11 @@ public:
     explicit Driver(const RuntimeSettings& settings);
     ~Driver();
 
-    /// The real time that a request gets to finish before game time moves on without it.
+    /// The real time that a request gets to finish before game time moves on without it. Game time then runs no
+    /// faster than real time until the request ends, so that a server that is merely slow is not outrun.
     double RequestGrace = 1;
-    /// May tell how many requests the server is keeping back on purpose; those are not waited for.
+    /// May tell how many requests the server is keeping back on purpose; those are neither waited for nor kept pace
+    /// with.
     std::function<int()> HeldRequests;
     /// Told of every frame, also those inside a tap or a drag.
     Action AfterFrame;
