@@ -210,9 +210,10 @@ Routine BundlesManager::UpdateBundlesList(bool mustRead) {
     try {
         list = ReadList(http.Body());
     } catch (const std::exception& error) {
-        Log::Error(Format("[BundlesManager] The new bundle list cannot be read: {0}", error.what()));
+        Log::Error(Format("[BundlesManager] {0}", error.what()));
+        // The start fails as it does on a device copy that does not read.
         if (mustRead)
-            throw RequestFailure{BundlesError::UpdateBundlesList_UnexpectedError};
+            throw RequestFailure{BundlesError::LoadBundles_UnexpectedError};
         co_return;
     }
     if (!StorageHelper::WriteTextFile(_bundlesListDevicePath, http.Body()))

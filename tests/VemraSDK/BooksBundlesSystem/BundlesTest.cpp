@@ -158,6 +158,16 @@ TEST_F(Bundles, AMissingDeviceCopyIsFetchedAgainEvenAtVersionZero) {
     EXPECT_EQ(server.Count("bundles_list.json"), 1);
 }
 
+TEST_F(Bundles, ANewListThatDoesNotReadFailsTheStartAsAnUnreadableListDoes) {
+    LaunchToConsent();
+    ServeList(R"({"config": 5})");
+    BundlesManager::Instance()->ConfigRequest(
+        [this] { outcomes.push_back("start loaded"); },
+        [this](BundlesError error) { outcomes.push_back("start " + NameOf(error)); });
+    driver.Wait(1);
+    EXPECT_THAT(outcomes, ElementsAre("start LoadBundles_UnexpectedError"));
+}
+
 TEST_F(Bundles, TheAddressFollowsThePlatformAndTheUrlVersion) {
     Configure(R"({"platform": "ios", "game": {"bundle_url_version": "v2"}})");
     server.Replace("info_version.json", 200, R"({"current_version_android": -1, "current_version_ios": 4})");
