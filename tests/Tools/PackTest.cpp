@@ -233,6 +233,10 @@ TEST_F(PackTest, ABadSourceIsNamedAndTheEarlierOutputStays) {
         {"books/tale/outfits.atlas/coat.svg", std::nullopt,
          "character_items.json: the atlas \"outfits\" has no picture \"coat\""},
         {"books/tale/character_items.json", "{}", "character_items.json: the outfit \"coat\" has no atlas"},
+        {"books/tale/book.json",
+         R"({"clothes": {"coat": 0}, "customize_task_clothes_sets": {"warm": ["coat", "cape"]}})",
+         "book.json: \"customize_task_clothes_sets\": \"warm\" holds \"cape\", which is not among the book's "
+         "\"clothes\""},
         {"books/tale/book.json", R"({"min_level_availability_outfits_mapping": {"coat": "1-0"}})",
          "book.json: \"min_level_availability_outfits_mapping\": \"coat\" is offered after \"1-0\", which is not"},
         // Texts that the library, the book card and a girl's window show.

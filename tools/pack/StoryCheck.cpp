@@ -128,6 +128,17 @@ public:
         if (const std::string hero = TextOf(Optional(start, "default"), "hero_name"); !hero.empty())
             CheckText(hero, _files.chapterConfig, "\"hero_name\"");
         CheckOutfitPictures();
+        // An item that is not priced would be free, and an outfit without a price has no picture either.
+        for (const auto& [sets, table] : {std::pair{"clothes_sets", "clothes"},
+                                          {"customize_task_clothes_sets", "clothes"},
+                                          {"heads_sets", "heads"},
+                                          {"customize_task_heads_sets", "heads"}})
+            for (const auto& set : Optional(_config, sets).items())
+                for (const Json& item : set.value())
+                    if (!Optional(_config, table).contains(item.get<std::string>()))
+                        throw FileError(_files.bookConfig, std::string("\"") + sets + "\": \"" + set.key() +
+                                                               "\" holds " + item.dump() +
+                                                               ", which is not among the book's \"" + table + "\"");
         // The wardrobe never offers an item whose first part it cannot read.
         for (const char* mapping : {"min_level_availability_outfits_mapping", "min_level_availability_hairs_mapping"})
             for (const auto& item : Optional(_config, mapping).items())
