@@ -253,6 +253,10 @@ TEST_F(PackTest, ABadSourceIsNamedAndTheEarlierOutputStays) {
         {"stories_list.json", R"({"tale": {"audio_messages": {"note": {"path": "audio_messages/audio_iris"}}}})",
          "ui_localization_en.json: the text \"iris\" is missing, which stories_list.json needs for the book \"tale\": "
          "the audio message \"note\"'s speaker"},
+        {"books/tale/start.json", R"({"default": {"last_hero_id": "hero_bo", "last_hero_cloth_id": "cape"}})",
+         "start.json: \"last_hero_cloth_id\" \"cape\" is not among the book's \"clothes\""},
+        {"books/tale/start.json", R"({"default": {"last_part_id": "tale_1_9"}})",
+         "start.json: \"last_part_id\": the chapter has no part \"tale_1_9\""},
         {"books/tale/start.json", R"({"default": {"hero_name": "name_bo"}})",
          "localization_en.json: the text \"name_bo\" is missing, which start.json needs in \"hero_name\""},
         {"books/tale/one.json", R"({"tale_1_1": [], "tale_1_2": [], "tale_1_1": []})",

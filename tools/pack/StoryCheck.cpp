@@ -125,8 +125,21 @@ public:
         if (const std::string narrator = TextOf(_config, "narrator_name"); !narrator.empty())
             CheckText(narrator, _files.bookConfig, "\"narrator_name\"");
         const Json start = ReadObject(_files.chapterConfig);
-        if (const std::string hero = TextOf(Optional(start, "default"), "hero_name"); !hero.empty())
+        const Json& save = Optional(start, "default");
+        if (const std::string hero = TextOf(save, "hero_name"); !hero.empty())
             CheckText(hero, _files.chapterConfig, "\"hero_name\"");
+        // A new reader starts with these, and would start without what the book lacks.
+        for (const auto& [key, table] : {std::pair{"last_hero_id", "characters"},
+                                         {"last_hero_cloth_id", "clothes"},
+                                         {"last_hero_head_id", "heads"},
+                                         {"last_bg_image", "backgrounds"},
+                                         {"last_sound", "sounds"}})
+            if (const std::string id = TextOf(save, key); !id.empty() && !Listed(id, table))
+                throw FileError(_files.chapterConfig, std::string("\"") + key + "\" \"" + id +
+                                                          "\" is not among the book's \"" + table + "\"");
+        if (const std::string part = TextOf(save, "last_part_id");
+            !part.empty() && part != "__default" && !_scenario.contains(part))
+            throw FileError(_files.chapterConfig, "\"last_part_id\": the chapter has no part \"" + part + "\"");
         CheckOutfitPictures();
         // An item that is not priced would be free, and an outfit without a price has no picture either.
         for (const auto& [sets, table] : {std::pair{"clothes_sets", "clothes"},
