@@ -2,6 +2,7 @@
 
 #include "Bundle.h"
 #include "StoryCheck.h"
+#include "VemraSDK/Player/Entities/GirlRelationshipData.h"
 
 #include <QFile>
 #include <algorithm>
@@ -102,9 +103,37 @@ private:
                 checkStory(book.key(), "the book \"" + book.key() + "\"");
             for (const Json& id : Optional(book.value(), "ministories"))
                 checkStory(id, "the book \"" + book.key() + "\": \"ministories\"");
-            for (const auto& girl : Optional(book.value(), "girls").items())
+            for (const auto& girl : Optional(book.value(), "girls").items()) {
+                const std::string who = "the girl \"" + girl.key() + "\"";
                 if (const Json& story = Optional(girl.value(), "ministory_id"); !story.is_null())
-                    checkStory(story, "the girl \"" + girl.key() + "\"");
+                    checkStory(story, who);
+                CheckLevels(girl.value(), book.value(), who, checkStory);
+            }
+        }
+    }
+
+    /// The server hands a girl's levels to the app in the profile, which the app cannot read with a reward it does not
+    /// know, and so cannot sign in; the reward of a photo or a story opens it.
+    template <class CheckStory>
+    void CheckLevels(const Json& girl, const Json& book, const std::string& who, const CheckStory& checkStory) const {
+        const Json& levels = Optional(girl, "levels");
+        for (size_t level = 0; level < levels.size(); ++level) {
+            const std::string where = who + ", level " + std::to_string(level + 1);
+            const std::string type = levels[level].value("reward_type", "");
+            const std::string id = levels[level].value("reward_id", "");
+            const auto reward = ParseEnum<GirlUpgradeRewardType>(type);
+            if (!reward)
+                throw FileError(_catalogueFile, where + ": the app knows no \"reward_type\" \"" + type +
+                                                    "\", and could not read the profile");
+            if (*reward == GirlUpgradeRewardType::photo && !Optional(book, "photos").contains(id))
+                throw FileError(_catalogueFile,
+                                where + ": the photo \"" + id + "\" is not among her book's \"photos\"");
+            if (*reward == GirlUpgradeRewardType::story) {
+                if (!id.ends_with("_ch1"))
+                    throw FileError(_catalogueFile,
+                                    where + ": the story \"" + id + "\" is not a mini-story's \"ID_ch1\"");
+                checkStory(id.substr(0, id.size() - 4), where);
+            }
         }
     }
 
