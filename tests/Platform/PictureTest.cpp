@@ -1,4 +1,5 @@
 #include "Platform/Quick/SpriteDecoder.h"
+#include "Platform/Runtime/Application.h"
 #include "Platform/Ui/Widgets.h"
 #include "Support/RuntimeTest.h"
 
@@ -223,6 +224,48 @@ TEST_F(Pictures, EmojiAreDrawnInColourAndTakeTheRoomOfLetters) {
     driver.RunFrame();
     EXPECT_LT(fitted.As<Text>().Measure(text).BestFitSize, 40);
     EXPECT_THAT(driver.Look().CutTexts, testing::IsEmpty());
+}
+
+// A window that is off may have its pictures painted ahead of showing. Each shows as it looks when the window comes on,
+// and what was painted is let go, with the decoded pictures, when memory runs short.
+TEST_F(Pictures, PaintedAheadShowTheirLastLookAndAreReleasedWithTheDecodedOnes) {
+    const auto sprite = [](const std::string& entry, Qt::GlobalColor colour) {
+        QImage image(100, 100, QImage::Format_RGB32);
+        image.fill(colour);
+        QBuffer encoded;
+        image.save(&encoded, "PNG");
+        return SpriteOf(entry, encoded.data().toStdString());
+    };
+    // Only a frame after one that drew and changed nothing has time to paint ahead.
+    driver.AfterFrame = [this] { driver.Draw(); };
+    std::vector<std::string> drawnInTheFrame;
+    SpriteDecoder::SetListener([&](const Sprite& shown, bool ahead) {
+        if (!ahead)
+            drawnInTheFrame.push_back(shown.Entry());
+    });
+    const auto window =
+        Make("CanvasLayer { order: 1; shown: false; Picture { width: 400; height: 400 } }").As<Canvas>();
+    const auto picture = window.Children().at(0).As<Image>();
+    picture.SetSprite(sprite("red.png", Qt::red));
+    const auto showAfter = [&](const std::function<void()>& change) {
+        PaintAhead(window);
+        driver.Wait(1);
+        drawnInTheFrame.clear();
+        change();
+        window.SetEnabled(true);
+        driver.Shot(temp / "shot.png");
+        window.SetEnabled(false);
+        driver.RunFrame();
+        return QImage(QString::fromStdString(temp / "shot.png")).pixelColor(50, 50);
+    };
+
+    EXPECT_EQ(showAfter([] {}), Qt::red);
+    EXPECT_THAT(drawnInTheFrame, testing::IsEmpty());
+    EXPECT_EQ(showAfter([&] { picture.SetSprite(sprite("blue.png", Qt::blue)); }), Qt::blue);
+    EXPECT_EQ(showAfter([] { Application::ReleaseUnusedAssets(); }), Qt::blue);
+    EXPECT_THAT(drawnInTheFrame, testing::ElementsAre("blue.png"));
+    SpriteDecoder::SetListener(nullptr);
+    driver.AfterFrame = nullptr;
 }
 
 } // namespace

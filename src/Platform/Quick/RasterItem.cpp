@@ -76,6 +76,12 @@ bool RasterItem::PaintSomeAhead() {
     return painted;
 }
 
+void RasterItem::ForgetPaintedAhead() {
+    toPaintAhead.clear();
+    for (RasterItem* item : all)
+        item->_ahead = {};
+}
+
 bool RasterItem::IsPaintingAhead() { return paintingAhead; }
 
 void RasterItem::Repaint() {

@@ -26,6 +26,8 @@ public:
     void PaintAhead();
     /// Paints some of the items that wait to be painted ahead, at most about a screenful; false when none waited.
     static bool PaintSomeAhead();
+    /// Lets go of what was painted ahead and not yet shown, and of what waits to be, when memory runs short.
+    static void ForgetPaintedAhead();
 
     /// Whether nothing behind it can show through.
     virtual bool IsOpaque() const { return false; }

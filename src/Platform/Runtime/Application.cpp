@@ -4,6 +4,7 @@
 #include "Platform/Net/Transfers.h"
 #include "Platform/Outside/RecordFile.h"
 #include "Platform/Quick/Conversions.h"
+#include "Platform/Quick/RasterItem.h"
 #include "Platform/Quick/SpriteDecoder.h"
 #include "Platform/Quick/Stage.h"
 #include "Platform/Runtime/Session.h"
@@ -138,7 +139,10 @@ std::string Application::SystemLanguage() {
 
 void Application::SetTargetFrameRate(int framesPerSecond) { frameRate = std::max(framesPerSecond, 1); }
 void Application::SetScreenNeverSleeps() { Log::Info("The screen is asked to stay awake"); }
-void Application::ReleaseUnusedAssets() { SpriteDecoder::ClearCache(); }
+void Application::ReleaseUnusedAssets() {
+    SpriteDecoder::ClearCache();
+    RasterItem::ForgetPaintedAhead();
+}
 
 Vector2 Application::ScreenSize() { return FromQt(QSizeF(Stage::Window().size())); }
 

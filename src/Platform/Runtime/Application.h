@@ -45,7 +45,7 @@ std::string SystemLanguage();
 void SetTargetFrameRate(int framesPerSecond);
 /// A desktop has no such switch, so the wish is only logged.
 void SetScreenNeverSleeps();
-/// Drops the decoded pictures that nothing shows.
+/// Drops the decoded pictures that nothing shows, and what was painted ahead of showing.
 void ReleaseUnusedAssets();
 
 /// The window, in pixels.
