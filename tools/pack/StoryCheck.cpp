@@ -121,6 +121,14 @@ public:
                 throw FileError(_files.bookConfig, "the sound " + path.dump() + " is missing");
         for (const Json& actor : Optional(_config, "actors"))
             CheckText(actor.at("name"), _files.bookConfig, "the actors");
+        // The wardrobe names and describes each outfit, hairstyle and hero it offers, and names each style.
+        for (const char* table : {"clothes", "heads", "characters"})
+            for (const auto& item : Optional(_config, table).items())
+                for (const std::string& key : {item.key(), item.key() + "_descr"})
+                    CheckText(key, _files.bookConfig, std::string("\"") + table + "\"");
+        for (const char* table : {"clothes_sets", "heads_sets"})
+            for (const auto& style : Optional(_config, table).items())
+                CheckText(style.key(), _files.bookConfig, std::string("\"") + table + "\"");
         // The line of a narrator and of the hero shows these names.
         if (const std::string narrator = TextOf(_config, "narrator_name"); !narrator.empty())
             CheckText(narrator, _files.bookConfig, "\"narrator_name\"");
