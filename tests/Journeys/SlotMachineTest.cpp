@@ -259,6 +259,29 @@ TEST_F(SlotMachineTest, AJackpotClaimThatFailsLeadsBackToTheLibrary) {
     EXPECT_EQ(Player().Money, 100);
 }
 
+// The server's queue changes while the upload before the claim is out, so that it refuses the moves; the profile read
+// that follows meets maintenance, whose button signs in again.
+TEST_F(SlotMachineTest, AClaimWaitingOnARefusedUploadIsForgottenWhenTheReadEndsAtAMessage) {
+    server.ChangePlayer(R"({"jackpot_piece": 9})");
+    Open({{Jackpot, "1"}, {None}, {None}});
+    server.Hold(Upload);
+    HoldSpin();
+    AwaitText("Coins +1000");
+    Tap("jackpot_claim");
+    server.ChangePlayer(R"({"moves": [{"type": 0, "count": 0}]})");
+    server.ReplaceStatus(ProfileRead, 2);
+    server.Release(Upload);
+    Tap("message_button");
+    ExpectLibrary();
+    Enter();
+    Spin();
+    // Leaving the machine uploads the move, and so serves what waited on an upload.
+    Tap("slot_back");
+    driver.Wait(3);
+    EXPECT_EQ(server.Count(Claim), 0) << "a claim goes without a tap";
+    EXPECT_EQ(server.Player()["money"].AsInt(), Player().Money);
+}
+
 TEST_F(SlotMachineTest, TwoHundredAutoSpinsWithSlowUploadsLeaveTheServersBalances) {
     server.ChangeSettings(R"({"roulette_type": 2})");
     server.ChangePlayer(R"({"energy": 2000})");

@@ -267,7 +267,10 @@ void SlotMachineController::OnResultSent(ClientResult result, const JsonNode& re
     HideSlotWindow();
     if (result == ClientResult::Error_Roulette_Moves_Not_Equal) {
         DropBatch(Format("{0}. Error_Roulette_Moves_Not_Equal", NameOf(result)), sent);
-        GameManager::Instance()->PlayerUpdateData(Guard([this] { ServeWaitingRequests(); }));
+        // What waited on the upload is forgotten when the read ends at its message, which another message may
+        // replace: the claim of a jackpot would go out later, on the next upload, without a tap.
+        GameManager::Instance()->PlayerUpdateData(Guard([this] { ServeWaitingRequests(); }),
+                                                  Guard([this] { _waitingRequests.clear(); }));
         return Invoke(onEnd);
     }
     _dropFailedBatch = [this, result, sent] {
