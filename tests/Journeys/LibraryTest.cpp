@@ -1,3 +1,4 @@
+#include "Core/BookManagement/BookManager.h"
 #include "Platform/Base/Strings.h"
 #include "Support/AppTest.h"
 #include "Support/TemplateFields.h"
@@ -257,5 +258,29 @@ TEST_F(LibraryTest, AnEmptyLibraryHasNoBannerAndABookEndsWithoutOffers) {
 }
 
 } // namespace
+
+// The lines read since the last save are on the device only, and the restart drops them on the server.
+TEST_F(LibraryTest, ARestartWhoseReplyIsLostLeavesTheServersSaveOverTheLinesReadOnTheDeviceOnly) {
+    SetProgress(3, 2);
+    LaunchToLibrary();
+    OpenBook("lighthouse");
+    for (int line = 0; line < 3; ++line) {
+        driver.Wait(1);
+        Tap("story_tap");
+    }
+    driver.Wait(1);
+    ASSERT_GT(BookManager::Instance()->SavedDataForBook()->LastStepId, 1);
+    Tap("story_back");
+    driver.Wait(3);
+    // A cell opens the book being read, and the banner its card.
+    reader.Tap("banner");
+    reader.Tap("restart");
+    server.Spoil("reset-last-chapter", R"({"status": 1, "result_ent)");
+    reader.Tap("restart_chapter_for_key");
+    driver.Wait(2);
+    EXPECT_EQ(server.Count("reset-last-chapter"), 1);
+    EXPECT_EQ(PlayerManager::Instance()->GetBookSaveData("lighthouse")->LastStepId, 0) << "the restart is undone";
+    EXPECT_EQ(Profile().Keys, 1);
+}
 
 } // namespace Fablekit

@@ -253,8 +253,12 @@ void PlayerManager::BeginRestart(const std::string& bookId, const Action& onClea
         return HideOverlayThen(onFailure);
     if (Library().IsBookMiniStory(bookId))
         return ClearBook(bookId, onCleared, onFailure);
-    // A save that reached the server after the restart would undo it.
-    _saveQueue.WhenIdle(std::move(request));
+    // A save that reached the server after the restart would undo it. The reader gives up the reading that the server
+    // has not had, so that the profile read after a lost reply shows the server's restart rather than that reading.
+    _saveQueue.WhenIdle([this, bookId, request = std::move(request)] {
+        _unsentBooks.erase(bookId);
+        request();
+    });
 }
 
 void PlayerManager::ClearBook(const std::string& bookId, const Action& onCleared, const Action& onFailure) {
