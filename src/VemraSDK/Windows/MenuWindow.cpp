@@ -39,12 +39,13 @@ void MenuWindow::Show(int pageIndex) {
 void MenuWindow::Init(int pageIndex) {
     if (_isInit)
         return _pagesSwitcher->OpenPage(pageIndex);
-    if (!_arePagesInit) {
+    if (!_arePagesInit)
         InitPages(pageIndex);
-        // With the frame that first shows the library, which has much to do already, rather than on a tap.
-        GUIController::Instance()->MakeBookInfo();
-    } else if (pageIndex != 0)
+    else if (pageIndex != 0)
         _pagesSwitcher->OpenPage(pageIndex);
+    // With the frame that first shows the library, which has much to do already, rather than on a tap; its pages may
+    // have been set up while a chapter ended.
+    GUIController::Instance()->MakeBookInfo();
     _animatedBook->Init();
     _isInit = true;
 }

@@ -66,7 +66,8 @@ TEST_F(ComingPictures, AreDecodedBeforeTheFrameThatShowsThem) {
 }
 
 // The chapter ends in the library, over which the view of its end opens. The library's covers, among them the one of
-// the book just read, and the view's art are made while the last lines are read.
+// the book just read, and the view's art are made while the last lines are read. The library, which the reader had
+// not yet seen, makes the book card as it shows, so that Continue brings only the book's pictures.
 TEST_F(ComingPictures, OfTheLibraryAreMadeWhileTheChapterEnds) {
     Play({Line("Fog"), Line("Gulls"), Line("Shore")});
     decodedWhileDrawing.clear();
@@ -75,6 +76,11 @@ TEST_F(ComingPictures, OfTheLibraryAreMadeWhileTheChapterEnds) {
     EXPECT_THAT(decodedWhileDrawing, Each(Not(HasSubstr(".atlas/"))));
     EXPECT_THAT(decodedAhead, IsSupersetOf({"express.atlas/express_info_icon.jpg",
                                             "lighthouse.atlas/lighthouse_info_icon_chapter.jpg", "icons/play.svg"}));
+    driver.Wait(1);
+    decodedWhileDrawing.clear();
+    Tap("chapter_continue");
+    reader.Await(StoryReader::ControlShows("read"));
+    EXPECT_THAT(decodedWhileDrawing, Each(HasSubstr(".atlas/")));
 }
 
 // The book card's own art is made with the library, so that the first tap on a book brings only that book's pictures.
