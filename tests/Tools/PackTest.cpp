@@ -167,6 +167,7 @@ TEST_F(PackTest, ABadSourceIsNamedAndTheEarlierOutputStays) {
         {"books/tale/old/One.json", "{}", "one.json: its name is taken"},
         {"books/tale/one.json", std::nullopt, "stories_list.json: needs \"one.json\""},
         {"actors/ann/calm.svg", std::nullopt, "ann.preset: the picture \"calm\""},
+        {"actors/ann/ann.preset", std::nullopt, "book.json: the actor \"ann\": \"actors/ann\" holds no \"ann.preset\""},
         {"covers/tale/tale_banner.svg", std::nullopt, "tale_banner: the picture is missing"},
         {"photos/tale/Portrait.svg", std::nullopt, "Portrait: the picture is missing"},
         {"books/tale/one.json", Scenario(R"({"task": "set_bg", "image": "moor"})"),

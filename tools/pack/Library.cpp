@@ -317,10 +317,15 @@ private:
         for (const std::string& path : Reading(config, [&] { return AssetPaths(configuration); }))
             bundles.push_back(PackAsset(path, config));
         Reading(config, [&] {
-            for (const auto& actor : Optional(configuration, "actors").items())
-                if (const auto preset = _presets.find(actor.value().value("character_preset", ""));
-                    preset != _presets.end())
-                    files.actors[actor.key()] = preset->second;
+            // Without its preset an actor speaks with the last one's face.
+            for (const auto& actor : Optional(configuration, "actors").items()) {
+                const std::string path = actor.value().value("character_preset", "");
+                const auto preset = _presets.find(path);
+                if (preset == _presets.end())
+                    throw FileError(config, "the actor \"" + actor.key() + "\": \"" + path + "\" holds no \"" +
+                                                Path(path).filename().string() + ".preset\"");
+                files.actors[actor.key()] = preset->second;
+            }
         });
         CheckStory(files, book, bundle, _library.warnings);
         return bundles;
