@@ -36,7 +36,7 @@ Tree SmallLibrary() {
             "chapters": {"tale_ch1": {"index": 1, "scenario": "any/one", "config": "start", "book_config": "book",
                                       "available_localizations": ["en"]}},
             "photos": {"Portrait": {"price": 1}}, "girls_icons": {"ann": "girls/ann"}}})"},
-        {"localization/ui_localization_en.json", "{}"},
+        {"localization/ui_localization_en.json", R"({"ann": "Ann", "girl_window_dialog_text_0": "Hello"})"},
         {"localization/library_localization_en.json", R"({"tale": "Tale", "tale_soon": "Soon", "tale_ch1_title": "One",
                                                           "tale_ch1_descr": "Sea", "tale_ch1_author": "Bo"})"},
         {"books/tale/texts/localization_en.json",
@@ -256,9 +256,14 @@ TEST_F(PackTest, ABadSourceIsNamedAndTheEarlierOutputStays) {
         {"localization/library_localization_en.json",
          R"({"tale": "Tale", "tale_soon": "Soon", "tale_ch1_title": "One", "tale_ch1_descr": "Sea"})",
          "the text \"tale_ch1_author\" is missing, which stories_list.json needs for the chapter \"tale_ch1\""},
-        {"stories_list.json", R"({"tale": {"girls": {"ann": {}}}})",
-         "ui_localization_en.json: the text \"ann\" is missing, which stories_list.json needs for the book \"tale\"'s "
-         "girl \"ann\""},
+        {"stories_list.json", R"({"tale": {"girls": {"bea": {}}}})",
+         "ui_localization_en.json: the text \"bea\" is missing, which stories_list.json needs for the book \"tale\"'s "
+         "girl \"bea\""},
+        {"stories_list.json",
+         R"({"tale": {"girls": {"ann": {"levels": [{"reward_type": "none"}, {"reward_type": "none"}]}}}})",
+         "ui_localization_en.json: the text \"girl_window_dialog_text_1\" is missing, which stories_list.json needs "
+         "for "
+         "the book \"tale\"'s girl \"ann\" at level 2"},
         {"stories_list.json", R"({"tale": {"audio_messages": {"note": {"price": 1, "path": "audio_messages/none"}}}})",
          "stories_list.json: the book \"tale\": the audio message \"note\" is not built into the app"},
         {"stories_list.json", R"({"tale": {"audio_messages": {"note": {"path": "audio_messages/audio_iris"}}}})",

@@ -12,6 +12,7 @@ namespace Fablekit::Pack {
 namespace {
 
 constexpr int GirlPortraitCount = 3;
+constexpr size_t GirlLevelsPerLine = 2;
 
 /// The catalogue may put folders before the name of a book's text asset.
 std::string JsonEntry(const std::string& path) { return Path(path).filename().string() + ".json"; }
@@ -154,8 +155,15 @@ private:
             for (const auto& book : catalogue.items()) {
                 const std::string what = "the book \"" + book.key() + "\"";
                 if (!library) {
-                    for (const auto& girl : Optional(book.value(), "girls").items())
-                        need(girl.key(), what + "'s girl \"" + girl.key() + "\"");
+                    for (const auto& girl : Optional(book.value(), "girls").items()) {
+                        const std::string who = what + "'s girl \"" + girl.key() + "\"";
+                        need(girl.key(), who);
+                        // Her window says one of these lines for each two levels, from the first to her last.
+                        const size_t levels = Optional(girl.value(), "levels").size();
+                        for (size_t line = 0; line <= levels / GirlLevelsPerLine; ++line)
+                            need("girl_window_dialog_text_" + std::to_string(line),
+                                 who + " at level " + std::to_string(line * GirlLevelsPerLine));
+                    }
                     continue;
                 }
                 need(book.key(), what);
