@@ -104,13 +104,15 @@ std::string DeflatedZeros(size_t count) {
     return deflated;
 }
 
-/// A black PNG whose pixel data goes on past its rows with more zeros, and with compressed texts of 1 MB.
-std::string Png(int side, size_t zerosPastRows, int texts) {
+/// A black PNG whose pixel data goes on past its rows with more zeros, and with compressed texts of 1 MB. Its header
+/// may claim other sides than its data has.
+std::string Png(int side, size_t zerosPastRows, int texts, uint32_t claimedSide = 0) {
     const auto bigEndian = [](uint32_t value) {
         return std::string{char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
     };
+    const uint32_t claimed = claimedSide ? claimedSide : side;
     std::string png = std::string("\x89PNG\r\n\x1a\n", 8) +
-                      Chunk("IHDR", bigEndian(side) + bigEndian(side) + std::string{8, 2, 0, 0, 0});
+                      Chunk("IHDR", bigEndian(claimed) + bigEndian(claimed) + std::string{8, 2, 0, 0, 0});
     const std::string text = std::string("k\0\0", 3) + DeflatedZeros(1 << 20);
     for (int count = 0; count < texts; ++count)
         png += Chunk("zTXt", text);
@@ -172,25 +174,28 @@ TEST_F(Pictures, OneThatWouldTakeFarLongerToDecodeThanItsPixelsIsAMissingOne) {
     const struct {
         std::string entry;
         std::string bytes;
-        bool refused;
+        /// Empty for one that is decoded.
+        std::string refusal;
     } cases[] = {
-        {"as_encoded.jpg", small, false},
-        {"most_scans.jpg", WithScans(large, 32), false},
-        {"one_scan_more.jpg", WithScans(small, 33), true},
-        {"a_thousand_scans.jpg", WithScans(large, 1000), true},
-        {"flat.png", Png(1000, 0, 0), false},
-        {"twice_its_rows.png", Png(1000, rows, 8), false},
-        {"past_twice_its_rows.png", Png(1000, rows + 1, 0), true},
-        {"far_past_one_pixel.png", Png(1, 1 << 28, 0), true},
-        {"nine_texts.png", Png(1, 0, 9), true},
+        {"as_encoded.jpg", small, ""},
+        {"most_scans.jpg", WithScans(large, 32), ""},
+        {"one_scan_more.jpg", WithScans(small, 33), "has 33 scans, more than 32"},
+        {"a_thousand_scans.jpg", WithScans(large, 1000), "has 1000 scans, more than 32"},
+        {"flat.png", Png(1000, 0, 0), ""},
+        {"twice_its_rows.png", Png(1000, rows, 8), ""},
+        {"past_twice_its_rows.png", Png(1000, rows + 1, 0), "inflates to more than 2 times what its pixels need"},
+        {"far_past_one_pixel.png", Png(1, 1 << 28, 0), "inflates to more than 2 times what its pixels need"},
+        {"nine_texts.png", Png(1, 0, 9), "holds 9 compressed texts, more than 8"},
+        // Sides whose product passes what a signed count holds: refused before any of its data is inflated.
+        {"sides_past_counting.png", Png(1, 1 << 28, 0, 0xC0000000), "has more than 33554432 pixels"},
     };
-    for (const auto& [entry, bytes, refused] : cases) {
+    for (const auto& [entry, bytes, refusal] : cases) {
         const Sprite sprite = SpriteOf(entry, bytes);
         const auto start = std::chrono::steady_clock::now();
         const bool wasRefused = sprite.Size() == Vector2();
-        EXPECT_EQ(wasRefused, refused) << entry;
-        EXPECT_EQ(Logged("The picture " + entry + " cannot be decoded"), refused) << entry;
-        if (!refused) {
+        EXPECT_EQ(wasRefused, !refusal.empty()) << entry;
+        EXPECT_EQ(Logged("The picture " + entry + " cannot be decoded: it " + refusal), !refusal.empty()) << entry;
+        if (refusal.empty()) {
             EXPECT_FALSE(SpriteDecoder::Decode(sprite, {540, 540}).isNull()) << entry;
         }
         std::cout << entry << " (" << bytes.size() / 1024 << " KB) was " << (wasRefused ? "refused" : "decoded")

@@ -57,7 +57,8 @@ int ScansOf(std::string_view bytes) {
 }
 
 struct PngLayout {
-    int64_t pixels = 0;
+    /// Two sides of up to 32 bits each, whose product fits only unsigned.
+    uint64_t pixels = 0;
     /// What the rows inflate to without interlacing, which adds no more than a few bytes a row.
     uint64_t rowsSize = 0;
     std::vector<std::string_view> data;
@@ -87,7 +88,7 @@ PngLayout LayoutOf(std::string_view bytes) {
             const uint64_t width = BigEndianAt(data, 0, 4), height = BigEndianAt(data, 4, 4);
             const auto depth = static_cast<uint8_t>(data[8]), colourType = static_cast<uint8_t>(data[9]);
             const uint64_t channels = colourType < ChannelsOfColourType.size() ? ChannelsOfColourType[colourType] : 0;
-            png.pixels = static_cast<int64_t>(width * height);
+            png.pixels = width * height;
             png.rowsSize = height * (1 + (width * channels * depth + 7) / 8);
         } else if (type == "IDAT") {
             png.data.push_back(data);
@@ -129,7 +130,7 @@ std::string PngRefusalOf(std::string_view bytes) {
     if (png.packedChunks > MostPackedChunks)
         return Format("holds {0} compressed texts, more than {1}", png.packedChunks, MostPackedChunks);
     // Also what keeps the shares below from overflowing.
-    if (png.pixels > MostPixels)
+    if (png.pixels > static_cast<uint64_t>(MostPixels))
         return Format("has more than {0} pixels", MostPixels);
     const uint64_t most = MostDataShares * png.rowsSize;
     // Data too small to inflate past its share needs no inflating here.
