@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QUtf8StringView>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -48,6 +49,7 @@ bool IsVisible(char32_t character) {
 } // namespace
 
 int Length(std::string_view text) { return static_cast<int>(std::ranges::count_if(text, StartsCharacter)); }
+bool IsUtf8(std::string_view text) { return QUtf8StringView(text.data(), std::ssize(text)).isValidUtf8(); }
 int Utf16Length(std::string_view text) { return static_cast<int>(Decode(text).size()); }
 
 std::string Left(std::string_view text, int characters) {

@@ -11,6 +11,8 @@
 namespace Fablekit::Strings {
 
 int Length(std::string_view text);
+/// False for bytes that are not UTF-8, such as an overlong form of a character or a sequence cut short.
+bool IsUtf8(std::string_view text);
 /// Where a rule counts as a phone's text does: a character beyond the first 65,536, such as an emoji, counts twice.
 int Utf16Length(std::string_view text);
 std::string Left(std::string_view text, int characters);

@@ -39,7 +39,14 @@ std::string PercentDecoded(std::string_view text) {
 /// A name is also a path below the platform's folder on the content server, and must not lead out of it, however
 /// it is spelled: a server may take a backslash for a slash.
 bool StaysInPlatformFolder(const std::string& name) {
-    const std::string path = Strings::ReplaceAll(PercentDecoded(name), "\\", "/");
+    // A proxy may decode a path before its server does it again. Each decoding shortens what it changes.
+    std::string decoded = name;
+    for (std::string again = PercentDecoded(decoded); again != decoded; again = PercentDecoded(decoded))
+        decoded = std::move(again);
+    // Some servers read an overlong form of a character, which is no UTF-8, as the dot or slash it stands for.
+    if (!Strings::IsUtf8(decoded))
+        return false;
+    const std::string path = Strings::ReplaceAll(decoded, "\\", "/");
     if (path.starts_with('/'))
         return false;
     for (const std::string& segment : Strings::Split(path, '/'))

@@ -65,9 +65,23 @@ TEST(BundlesList, LeavesOutWhatItCannotReadUnlessTheStartNeedsIt) {
 
 TEST(BundlesList, LeavesOutANameThatLeadsOutOfThePlatformsFolderHoweverItIsEncoded) {
     const std::pair<std::string, bool> names[] = {
-        {"%2e%2e/api", false}, {"%2E%2E/api", false},  {".%2E/api", false}, {"a%2F..%2f..%2Fapi", false},
-        {"..%5capi", false},   {"..%5Capi", false},    {"%5capi", false},   {"%5C%5Chost%5Cshare", false},
-        {"a%2e%2eb/c", true},  {"photos%2Fsea", true}, {"100%25", true},    {"%zz%2", true},
+        {"%2e%2e/api", false},
+        {"%2E%2E/api", false},
+        {".%2E/api", false},
+        {"a%2F..%2f..%2Fapi", false},
+        {"..%5capi", false},
+        {"..%5Capi", false},
+        {"%5capi", false},
+        {"%5C%5Chost%5Cshare", false},
+        {"%252e%252e/api", false},
+        {"%25252E.%2f%255c", false},
+        {"%c0%ae%c0%ae/api", false},
+        {"%e0%80%ae./api", false},
+        {"a%2e%2eb/c", true},
+        {"photos%2Fsea", true},
+        {"100%25", true},
+        {"%zz%2", true},
+        {"%d1%91%d0%b6", true},
     };
     JsonNode atlases = JsonArray();
     std::vector<Matcher<const BundleData&>> kept;
