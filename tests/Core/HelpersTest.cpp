@@ -136,10 +136,19 @@ TEST_F(Logger, MasksTheIdentityWithBlanksAroundItsKeysAndNoOtherKey) {
          R"({"facebook_user_id": 7, "user_ids": 8, "my user_id": 9, "user_id_x": 1})"},
         {R"({"name": "user_id", "id": 3})", R"({"name": "user_id", "id": 3})"},
     };
+    VemraLogger::EnabledLogs = true;
     for (const auto& [line, masked] : cases) {
         VemraLogger::LogRequest(line);
         EXPECT_THAT(Files::Read(temp / "data/runtime.log"), EndsWith("warning: " + masked + "\n")) << line;
+        VemraLogger::LogError(line);
+        EXPECT_THAT(Files::Read(temp / "data/runtime.log"), EndsWith("error: " + masked + "\n")) << line;
+        VemraLogger::Log(line);
+        EXPECT_THAT(Files::Read(temp / "data/runtime.log"), EndsWith("info: " + masked + "\n")) << line;
     }
+    VemraLogger::EnabledLogs = false;
+    const std::string requests = Files::Read(temp / ("data/logs/" + Files::List(temp / "data/logs").at(0)));
+    for (const char* secret : {R"(["a"])", R"(" : 7)", R"("d")"})
+        EXPECT_THAT(requests, Not(HasSubstr(secret)));
 }
 
 TEST_F(Logger, HoldsTheRuntimeLogToItsCapWhateverALinesLength) {

@@ -126,11 +126,14 @@ void RemoveOldLogFiles(const std::string& folder) {
 
 } // namespace
 
+std::string VemraLogger::WithoutIdentity(std::string text) { return MaskIdentity(std::move(text)); }
+
 void VemraLogger::Log(const std::string& log) {
     if (!EnabledLogs)
         return;
-    Log::Info(log);
-    Write(log);
+    const std::string line = WithoutIdentity(log);
+    Log::Info(line);
+    Write(line);
 }
 
 void VemraLogger::LogWarning(const std::string& log) {
@@ -142,8 +145,9 @@ void VemraLogger::LogError(const std::string& log, const std::exception* e) {
     if (!EnabledLogs)
         return;
     LogWarning(log);
-    Log::Error(e ? Format("{0}\n{1}: {2}", log, TypeName(typeid(*e)), e->what()) : log);
-    Write(log);
+    const std::string line = WithoutIdentity(log);
+    Log::Error(e ? WithoutIdentity(Format("{0}\n{1}: {2}", log, TypeName(typeid(*e)), e->what())) : line);
+    Write(line);
 }
 
 void VemraLogger::LogRequest(const std::string& log) {

@@ -17,6 +17,10 @@ public:
     static void LogError(const std::string& log, const std::exception& e) { LogError(log, &e); }
     static void LogRequest(const std::string& log);
 
+    /// The text with the values of the keys that identify the player or a device masked, as every line of the logs
+    /// and of the crash reports has them.
+    static std::string WithoutIdentity(std::string text);
+
 private:
     static void Write(const std::string& message);
     static void InitLogFile();

@@ -223,15 +223,22 @@ TEST_F(GameServerDataProviderTest, DeveloperActionsAnswerTheirTwoResultsAndFailS
 }
 
 TEST_F(GameServerDataProviderTest, AnUnusableReplyIsReportedAndFailsWithoutAWindow) {
-    const std::pair<std::string, std::string> cases[] = {{"", "ResponseBodyInvalid"},
-                                                         {"<html>", "ResponseBodyInvalid"},
-                                                         {"[1]", "ResponseBodyInvalid"},
-                                                         {"{}", "Failed"},
-                                                         {R"({"status":77})", "77"}};
-    for (const auto& [body, status] : cases) {
+    const struct {
+        std::string body;
+        std::string status;
+        std::string reported;
+    } cases[] = {{"", "ResponseBodyInvalid", ""},
+                 {"<html>", "ResponseBodyInvalid", "<html>"},
+                 {"[1]", "ResponseBodyInvalid", "[1]"},
+                 {"{}", "Failed", "{}"},
+                 {R"({"status":77})", "77", R"({"status":77})"},
+                 {R"({"status":77,"user_id":"u-1","user_devices ":["d-1"]})", "77",
+                  R"({"status":77,"user_id":"***","user_devices ":"***"})"},
+                 {R"({"user_id": "u-1")", "ResponseBodyInvalid", R"({"user_id": "***")"}};
+    for (const auto& [body, status, reported] : cases) {
         server.Replace("buy/photo", 200, body);
         EXPECT_THAT(*Ask([](Answers to) { Api().BuyPhoto(to, "p"); }).Results, ElementsAre(Failed)) << body;
-        EXPECT_THAT(TakeReports(), ElementsAre(R"(api: api/buy/photo, data: {"id":"p"}, result: )" + body +
+        EXPECT_THAT(TakeReports(), ElementsAre(R"(api: api/buy/photo, data: {"id":"p"}, result: )" + reported +
                                                ", server status: " + status));
     }
     driver.Wait(1);

@@ -18,7 +18,7 @@ void LogServerError(const ServerRequest& request, const std::string& result, Gam
             ? Format("api: {0}, result: {1}, server status: {2}", request.Path, result, NameOf(serverStatus))
             : Format("api: {0}, data: {1}, result: {2}, server status: {3}", request.Path, request.SentData.ToString(),
                      result, NameOf(serverStatus));
-    Outside::CrashReporter().LogException(std::runtime_error(text));
+    Outside::CrashReporter().LogException(std::runtime_error(VemraLogger::WithoutIdentity(text)));
 }
 
 /// The caller is answered first, so that the error window replaces whatever message it opens.
