@@ -308,7 +308,7 @@ void BookManager::SetUI() {
     std::string& savedName = WorkingSave().HeroName;
     // The default is a key of the texts, which may be longer.
     if (savedName != nameKey)
-        savedName = Strings::Left(savedName, HeroNameLength);
+        savedName = Strings::Utf16Left(savedName, HeroNameLength);
     DefaultHeroName = GetLocaledText(nameKey).value_or("");
     CurrentHeroName = !Strings::HasVisibleCharacter(savedName) || savedName == nameKey ? DefaultHeroName : savedName;
     Narrator = GetLocaledText(StoryConfiguration.NarratorName).value_or("");

@@ -20,8 +20,8 @@ struct Part;
 /// in a working copy of the book's save, and answers the story scene's questions about the running book.
 class BookManager : public SimpleSingletone<BookManager> {
 public:
-    /// What a reader can type, in characters. A save from the server may hold a longer name, and goes back with every
-    /// save.
+    /// What a reader can type, counted as the name field counts: a character beyond the first 65,536, such as an emoji,
+    /// counts twice. A save from the server may hold a longer name, and goes back with every save.
     static constexpr int HeroNameLength = 24;
 
     /// Empty while no book is open.

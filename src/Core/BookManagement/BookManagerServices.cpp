@@ -78,7 +78,7 @@ void BookManager::SetOutfitIdBeforeForce(const std::string& id) {
 }
 
 void BookManager::SetHeroName(const std::string& typed) {
-    const std::string heroName = Strings::Left(typed, HeroNameLength);
+    const std::string heroName = Strings::Utf16Left(typed, HeroNameLength);
     CurrentHeroName = Strings::HasVisibleCharacter(heroName) ? heroName : DefaultHeroName;
     WorkingSave().HeroName = CurrentHeroName;
 }

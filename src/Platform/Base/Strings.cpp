@@ -52,6 +52,17 @@ int Length(std::string_view text) { return static_cast<int>(std::ranges::count_i
 bool IsUtf8(std::string_view text) { return QUtf8StringView(text.data(), std::ssize(text)).isValidUtf8(); }
 int Utf16Length(std::string_view text) { return static_cast<int>(Decode(text).size()); }
 
+std::string Utf16Left(std::string_view text, int units) {
+    // A character of four bytes in UTF-8 is one beyond the first 65,536.
+    const auto end = std::ranges::find_if(text, [&](char byte) {
+        if (!StartsCharacter(byte))
+            return false;
+        units -= static_cast<unsigned char>(byte) >= 0xF0 ? 2 : 1;
+        return units < 0;
+    });
+    return {text.begin(), end};
+}
+
 std::string Left(std::string_view text, int characters) {
     const auto end = std::ranges::find_if(text, [&](char byte) { return StartsCharacter(byte) && characters-- <= 0; });
     return {text.begin(), end};

@@ -15,6 +15,8 @@ int Length(std::string_view text);
 bool IsUtf8(std::string_view text);
 /// Where a rule counts as a phone's text does: a character beyond the first 65,536, such as an emoji, counts twice.
 int Utf16Length(std::string_view text);
+/// The longest head of whole characters whose `Utf16Length` is no more than `units`.
+std::string Utf16Left(std::string_view text, int units);
 std::string Left(std::string_view text, int characters);
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);

@@ -49,9 +49,10 @@ TEST_F(BookStart, ANameFromTheServersSaveIsHeldToWhatAReaderCanType) {
     Publish({{"part_1_2", {Line("Hi PLAYER_NAME"), SetBackground(), Line("Bye")}}});
     // A megabyte.
     std::string name;
-    for (int count = 0; count < 87'382; ++count)
-        name += "Ёжик🦔";
-    const std::string held = "Ёжик🦔Ёжик🦔Ёжик🦔Ёжик🦔Ёжик";
+    for (int count = 0; count < 104'858; ++count)
+        name += "Ёжи🦔";
+    // The field would take one unit more, which is half of the emoji.
+    const std::string held = "Ёжи🦔Ёжи🦔Ёжи🦔Ёжи🦔Ёжи";
     ResumeAt("part_1_2", 0, JsonObject({{"hero_name", name}}).ToString());
     AwaitText("Hi " + Isolated(held));
     TapTo("Bye");
