@@ -192,12 +192,10 @@ TEST_F(Pictures, OneThatWouldTakeFarLongerToDecodeThanItsPixelsIsAMissingOne) {
     for (const auto& [entry, bytes, refusal] : cases) {
         const Sprite sprite = SpriteOf(entry, bytes);
         const auto start = std::chrono::steady_clock::now();
-        const bool wasRefused = sprite.Size() == Vector2();
+        const bool wasRefused = sprite.Size() == Vector2() || SpriteDecoder::Decode(sprite, {540, 540}).isNull();
         EXPECT_EQ(wasRefused, !refusal.empty()) << entry;
         EXPECT_EQ(Logged("The picture " + entry + " cannot be decoded: it " + refusal), !refusal.empty()) << entry;
-        if (refusal.empty()) {
-            EXPECT_FALSE(SpriteDecoder::Decode(sprite, {540, 540}).isNull()) << entry;
-        }
+        EXPECT_EQ(sprite.Size() == Vector2(), !refusal.empty()) << entry << ": a refused picture stays missing";
         std::cout << entry << " (" << bytes.size() / 1024 << " KB) was " << (wasRefused ? "refused" : "decoded")
                   << " in " << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()
                   << " s\n";

@@ -125,17 +125,12 @@ bool InflatesWithin(const std::vector<std::string_view>& pieces, uint64_t most) 
     return inflated <= most;
 }
 
-std::string PngRefusalOf(std::string_view bytes) {
-    const PngLayout png = LayoutOf(bytes);
+std::string PngRefusalOf(const PngLayout& png) {
     if (png.packedChunks > MostPackedChunks)
         return Format("holds {0} compressed texts, more than {1}", png.packedChunks, MostPackedChunks);
-    // Also what keeps the shares below from overflowing.
+    // Also what keeps the shares of its data from overflowing.
     if (png.pixels > static_cast<uint64_t>(MostPixels))
         return Format("has more than {0} pixels", MostPixels);
-    const uint64_t most = MostDataShares * png.rowsSize;
-    // Data too small to inflate past its share needs no inflating here.
-    if (png.dataSize * MostInflation > most && !InflatesWithin(png.data, most))
-        return Format("inflates to more than {0} times what its pixels need", MostDataShares);
     return {};
 }
 
@@ -143,9 +138,22 @@ std::string PngRefusalOf(std::string_view bytes) {
 
 std::string RefusalOf(std::string_view bytes, FileType type) {
     if (type == FileType::Png)
-        return PngRefusalOf(bytes);
+        return PngRefusalOf(LayoutOf(bytes));
     const int scans = ScansOf(bytes);
     return scans > MostScans ? Format("has {0} scans, more than {1}", scans, MostScans) : "";
+}
+
+std::string PixelsRefusalOf(std::string_view bytes, FileType type) {
+    if (type != FileType::Png)
+        return {};
+    const PngLayout png = LayoutOf(bytes);
+    if (std::string refusal = PngRefusalOf(png); !refusal.empty())
+        return refusal;
+    const uint64_t most = MostDataShares * png.rowsSize;
+    // Data too small to inflate past its share needs no inflating here.
+    if (png.dataSize * MostInflation > most && !InflatesWithin(png.data, most))
+        return Format("inflates to more than {0} times what its pixels need", MostDataShares);
+    return {};
 }
 
 } // namespace Fablekit::DecodingWork

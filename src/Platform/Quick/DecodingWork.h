@@ -13,8 +13,12 @@ constexpr int64_t MostPixels = 32 << 20;
 
 enum class FileType { Png, Jpeg };
 
-/// Why these bytes are not worth decoding; empty when they are. Reads no pixels, and is safe to run before a decoder
-/// reads the file's header, which for a PNG already inflates its texts.
+/// Why these bytes are not worth measuring or decoding; empty when they are. Inflates nothing, and is safe to run
+/// before a decoder reads the file's header, which for a PNG already inflates its texts.
 std::string RefusalOf(std::string_view bytes, FileType type);
+
+/// Why the pixels of these bytes, whose header passed, are not worth decoding; empty when they are. For a PNG this
+/// inflates up to twice its rows, which costs as much as decoding it, so it runs only when the pixels are wanted.
+std::string PixelsRefusalOf(std::string_view bytes, FileType type);
 
 } // namespace Fablekit::DecodingWork

@@ -64,14 +64,21 @@ struct Bitmap {
     QImageReader reader;
 };
 
+std::string_view ViewOf(const QByteArray& bytes) { return {bytes.constData(), static_cast<size_t>(bytes.size())}; }
+
+/// A refused picture is a missing one from then on.
+void Refuse(const Sprite& sprite, const std::string& refusal) {
+    Log::Error("The picture " + sprite.Entry() + " cannot be decoded: it " + refusal);
+    nativeSizes.insert(KeyOf(sprite), QSize(0, 0));
+}
+
 /// The picture's own size, unless the work of decoding it is refused, and why.
 std::pair<QSize, std::string> Measure(const Sprite& sprite) {
     if (IsDrawing(sprite))
         return {QSvgRenderer(BytesOf(sprite)).defaultSize(), ""};
     Bitmap bitmap(sprite);
     // Before the reader sees the header, whose reading already inflates a PNG's texts.
-    std::string refusal =
-        DecodingWork::RefusalOf({bitmap.bytes.constData(), static_cast<size_t>(bitmap.bytes.size())}, bitmap.type);
+    std::string refusal = DecodingWork::RefusalOf(ViewOf(bitmap.bytes), bitmap.type);
     return {refusal.empty() ? bitmap.reader.size() : QSize(), std::move(refusal)};
 }
 
@@ -107,6 +114,12 @@ QImage ScaleInkedPart(QImage image, QSize pixels) {
 
 QImage RenderBitmap(const Sprite& sprite, QSize pixels) {
     Bitmap bitmap(sprite);
+    // Only here, on the way to the pixels: measuring a picture, as a coming task's look-ahead does, costs no inflating.
+    if (const std::string refusal = DecodingWork::PixelsRefusalOf(ViewOf(bitmap.bytes), bitmap.type);
+        !refusal.empty()) {
+        Refuse(sprite, refusal);
+        return {};
+    }
     // A JPEG can be decoded straight to a fraction of its size.
     if (bitmap.reader.format() != "png")
         bitmap.reader.setScaledSize(pixels);
@@ -139,9 +152,10 @@ QSize NativeSize(const Sprite& sprite) {
             refusal = "has no size";
         else if (refusal.empty() && qint64{size.width()} * size.height() > DecodingWork::MostPixels)
             refusal = Format("has more than {0} pixels", DecodingWork::MostPixels);
-        if (!refusal.empty())
-            Log::Error("The picture " + sprite.Entry() + " cannot be decoded: it " + refusal);
-        nativeSizes.insert(key, refusal.empty() ? size : QSize(0, 0));
+        if (refusal.empty())
+            nativeSizes.insert(key, size);
+        else
+            Refuse(sprite, refusal);
     }
     return nativeSizes.value(key);
 }
