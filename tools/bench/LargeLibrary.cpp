@@ -38,23 +38,34 @@ void LinkCovers(const fs::path& covers, const std::string& id) {
         fs::create_symlink(picture, covers / id / (id + picture.filename().string().substr(Model.size())));
 }
 
+/// The texts that the library shows of a book and of its chapter, in every language's table.
+void AddTexts(const fs::path& source, const std::string& id, int number) {
+    for (const auto& file : fs::directory_iterator(source / "localization")) {
+        if (!file.path().filename().string().starts_with("library_localization_"))
+            continue;
+        JsonNode titles = ReadJson(file.path());
+        titles.Set(id, Format("A Winter Garden, Volume {0}", number));
+        titles.Set(id + "_soon", "Soon");
+        for (const char* ending : {"_title", "_descr", "_author"})
+            titles.Set(id + "_ch1" + ending, Format("Volume {0}", number));
+        Files::Write(file.path(), titles.ToString());
+    }
+}
+
 void AddBooks(const fs::path& source, int books) {
-    const fs::path titlesFile = source / "localization/library_localization_en.json";
     JsonNode catalogue = ReadJson(source / "stories_list.json");
-    JsonNode titles = ReadJson(titlesFile);
     const JsonNode config = ReadJson(source / "config.json");
     const JsonNode& shelves = config["languages"]["en"];
     for (int number = shelves["available_books"].Count() + 1; number <= books; ++number) {
         const std::string id = Format("book{0}", number);
         catalogue.Set(id, CatalogueEntry(id));
-        titles.Set(id, Format("A Winter Garden, Volume {0}", number));
+        AddTexts(source, id, number);
         for (const char* shelf : {"available_books", "library_first_shelf", "library_second_shelf"})
             JsonNode(shelves[shelf]).Add(id);
         WriteEmptyBook(source / "books" / id);
         LinkCovers(source / "covers", id);
     }
     Files::Write(source / "stories_list.json", catalogue.ToString());
-    Files::Write(titlesFile, titles.ToString());
     Files::Write(source / "config.json", config.ToString());
 }
 
