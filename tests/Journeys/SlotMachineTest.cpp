@@ -112,6 +112,17 @@ protected:
     void ExpectLibrary() {
         EXPECT_TRUE(driver.WaitUntil([&] { return driver.Find("slots").has_value(); }, 10)) << DescribeScreen();
     }
+
+    /// After the network message of a request whose reply was cut, sent once, the bar shows the server's money.
+    void ExpectTheServersMoneyPast(const char* request, int money) {
+        Tap("message_button");
+        ExpectLibrary();
+        driver.Wait(2);
+        EXPECT_EQ(server.Count(request), 1);
+        EXPECT_EQ(server.Player()["money"].AsInt(), money);
+        EXPECT_EQ(Player().Money, money);
+        EXPECT_EQ(driver.Find("currency_money")->Text, std::to_string(money));
+    }
 };
 
 TEST_F(SlotMachineTest, EachResultIsShownAndCreditedAtTheBet) {
@@ -452,13 +463,7 @@ TEST_F(SlotMachineTest, ABoxBonusWhoseUploadReplyIsCutEndsAtTheServersBalances) 
     for (const char* box : {"box_4", "box_0", "box_8"})
         Tap(box);
     Tap("box_reward_claim");
-    Tap("message_button");
-    ExpectLibrary();
-    driver.Wait(2);
-    EXPECT_EQ(server.Count(Upload), 1);
-    EXPECT_EQ(server.Player()["money"].AsInt(), 170);
-    EXPECT_EQ(Player().Money, 170);
-    EXPECT_EQ(driver.Find("currency_money")->Text, "170");
+    ExpectTheServersMoneyPast(Upload, 170);
     ExpectServerAgrees();
 }
 
@@ -467,13 +472,7 @@ TEST_F(SlotMachineTest, AJackpotClaimWhoseReplyIsCutEndsAtTheServersBalances) {
     Open({});
     server.Spoil(Claim, "");
     Tap("jackpot_claim");
-    Tap("message_button");
-    ExpectLibrary();
-    driver.Wait(2);
-    EXPECT_EQ(server.Count(Claim), 1);
-    EXPECT_EQ(server.Player()["money"].AsInt(), 1100);
-    EXPECT_EQ(Player().Money, 1100);
-    EXPECT_EQ(driver.Find("currency_money")->Text, "1100");
+    ExpectTheServersMoneyPast(Claim, 1100);
 }
 
 TEST_F(SlotMachineTest, AnAcceptedUploadWithUnreadableSlotDataReadsTheProfileAgain) {
