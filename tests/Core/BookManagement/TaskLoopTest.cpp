@@ -200,6 +200,20 @@ TEST_F(TaskLoop, BadContentIsLoggedWithItsPlace) {
     EXPECT_TRUE(Logged("Ошибка вызова таска: " + part + " ends without a jump; the next part follows"));
 }
 
+// A photo or audio message that the book does not have is logged with its place, and the story goes on past it, also
+// after a relaunch.
+TEST_F(TaskLoop, AnUnknownPhotoOrAudioMessageIsLoggedAndPassed) {
+    Play({Line("One"), Task("show_photo", {{"image", "photo_ghost"}}), Line("Two"),
+          Task("show_audio_message", {{"id", "audio_ghost"}}), Line("Third")});
+    const std::string part = "book lighthouse, chapter lighthouse_ch1, part part_1_2";
+    TapTo("Two");
+    EXPECT_TRUE(Logged(part + ", task 2: the photo \"photo_ghost\" is not among the book's"));
+    TapTo("Third");
+    EXPECT_TRUE(Logged(part + ", task 4: the audio message \"audio_ghost\" is not among the book's"));
+    EXPECT_FALSE(Shows("No connection")) << "no message for content that no retry mends";
+    EXPECT_EQ(server.Count("discover-photo") + server.Count("discover-audio-message"), 0);
+}
+
 TEST_F(TaskLoop, TasksThatShowNothingLeaveTheTapUnlocked) {
     const JsonNode shake = Task("play_animation", {{"animation", "shake"}});
     Play({Line("One"), shake, Task("stop_sounds"), Line("Two"), shake, Task("show_item", {{"image", "none"}}),

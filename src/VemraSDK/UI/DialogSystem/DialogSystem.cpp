@@ -449,9 +449,12 @@ void DialogSystem::ShowItemDialog(const std::string& text, const std::string& sp
 }
 
 void DialogSystem::ShowPhotoDialog(const std::string& photoId, Action action) {
+    const std::string bookId = BaseBookId();
+    const BookEntity* book = LibraryManager::Instance()->GetBook(bookId);
+    if (!book || !book->PhotosPaths.Contains(photoId))
+        return PassUnknownMedia("photo", photoId, action);
     MakeRoom();
     _lastDialog = PhotoUiDialogBehaviour;
-    const std::string bookId = BaseBookId();
     if (PlayerManager::Instance()->GetPhotoStatus(photoId) != MediaStatus::open)
         ShowCurrencyForPurchase();
     PlayerManager::Instance()->DiscoverPhoto(photoId);
@@ -459,6 +462,13 @@ void DialogSystem::ShowPhotoDialog(const std::string& photoId, Action action) {
                                            GUIController::Instance()->PhotoWindow()->Show(bookId, photoId, "dialog",
                                                                                           onClose);
                                        }));
+}
+
+// Neither the server nor a retry knows media that the book lacks: the story goes on without it.
+void DialogSystem::PassUnknownMedia(const char* kind, const std::string& id, const Action& goOn) {
+    BookManager::Instance()->LogContentSlip(
+        Format("the {0} \"{1}\" is not among the book's, and the story goes on without it", kind, id));
+    Invoke(goOn);
 }
 
 // Only a viewer that has been made is foreseen, as foreseeing changes nothing.
@@ -476,18 +486,14 @@ Action DialogSystem::ForThisBook(Action action) {
 }
 
 void DialogSystem::ShowAudioMessage(const std::string& audioMessageId) {
+    const auto book = LibraryManager::Instance()->GetBookVariantData(RunningBookId());
+    const std::string* path = book ? book->AudioMessagesPaths.Find(audioMessageId) : nullptr;
+    if (!path)
+        return PassUnknownMedia("audio message", audioMessageId, [] { BookManager::Instance()->RunNextTaskAuto(); });
     HideLastDialog();
     const auto element = AudioMessageFactory->Get();
     _lastDialog = element;
     PlayerManager::Instance()->DiscoverAudioMessage(audioMessageId);
-
-    const auto book = LibraryManager::Instance()->GetBookVariantData(RunningBookId());
-    const std::string* path = book ? book->AudioMessagesPaths.Find(audioMessageId) : nullptr;
-    if (!path) {
-        VemraLogger::LogError(book ? "Can't find path for audio message. Id: " + audioMessageId
-                                   : "Can't find book entity. Id: " + RunningBookId());
-        return BookManager::Instance()->RunNextTaskAuto();
-    }
     HoldClickPanel();
     if (PlayerManager::Instance()->GetAudioStatus(audioMessageId) != MediaStatus::open)
         ShowCurrencyForPurchase();

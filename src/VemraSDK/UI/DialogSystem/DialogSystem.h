@@ -116,6 +116,8 @@ private:
     void ClearScene();
     /// Wraps a callback so that it is dropped once the scene has been cleared.
     Action ForThisBook(Action action);
+    /// Logs a photo or audio message that the book does not list, with its place, and goes on.
+    static void PassUnknownMedia(const char* kind, const std::string& id, const Action& goOn);
     /// Locks the tap for something that goes on by itself or by its own controls: no earlier unlock may undo it.
     void HoldClickPanel();
     /// Gives way to an element that is not a line.
