@@ -3,6 +3,7 @@
 #include "Platform/Base/JsonNode.h"
 #include "Platform/Base/Log.h"
 #include "Platform/Base/Strings.h"
+#include "VemraSDK/BooksBundlesSystem/ContentLimits.h"
 
 namespace Fablekit {
 namespace {
@@ -20,18 +21,21 @@ int DigitValue(char character) {
     return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
 }
 
-/// Each "%" and two hexadecimal digits, of either case, as the byte that they stand for, as a server reads a path.
-std::string PercentDecoded(std::string_view text) {
+/// The name as a server reads it after any number of decodings of each "%" and two hexadecimal digits, of either
+/// case: a proxy may decode a path before its server does it again. A decoding never makes an escape that ends before
+/// the character it has just made, so the end of what is decoded so far is the only place where one can appear, and
+/// one pass does what any number of them would.
+std::string FullyDecoded(std::string_view text) {
     std::string decoded;
-    for (size_t at = 0; at < text.size(); ++at) {
-        const int high = at + 2 < text.size() && text[at] == '%' ? DigitValue(text[at + 1]) : -1;
-        const int low = high < 0 ? -1 : DigitValue(text[at + 2]);
-        if (low < 0) {
-            decoded += text[at];
-            continue;
+    for (const char character : text) {
+        decoded += character;
+        for (size_t at = decoded.size(); at >= 3 && decoded[at - 3] == '%'; at = decoded.size()) {
+            const int high = DigitValue(decoded[at - 2]), low = DigitValue(decoded[at - 1]);
+            if (high < 0 || low < 0)
+                break;
+            decoded.resize(at - 3);
+            decoded += static_cast<char>(high << 4 | low);
         }
-        decoded += static_cast<char>(high << 4 | low);
-        at += 2;
     }
     return decoded;
 }
@@ -39,10 +43,7 @@ std::string PercentDecoded(std::string_view text) {
 /// A name is also a path below the platform's folder on the content server, and must not lead out of it, however
 /// it is spelled: a server may take a backslash for a slash.
 bool StaysInPlatformFolder(const std::string& name) {
-    // A proxy may decode a path before its server does it again. Each decoding shortens what it changes.
-    std::string decoded = name;
-    for (std::string again = PercentDecoded(decoded); again != decoded; again = PercentDecoded(decoded))
-        decoded = std::move(again);
+    const std::string decoded = FullyDecoded(name);
     // Some servers read an overlong form of a character, which is no UTF-8, as the dot or slash it stands for.
     if (!Strings::IsUtf8(decoded))
         return false;
@@ -128,6 +129,9 @@ void BundleDataJsonWorker::Deserialize(BundleData& bundle, const JsonNode& json)
     if (!json["bundle"].IsMissing() && !json["bundle"].IsString())
         throw FormatError("The name of a bundle entry is not a text");
     const std::string name = Strings::ToLower(json["bundle"].Value());
+    if (name.size() > ContentLimits::LongestBundleName)
+        throw FormatError(
+            Format("A bundle name of {0} bytes is longer than {1}", name.size(), ContentLimits::LongestBundleName));
     if (!StaysInPlatformFolder(name))
         throw FormatError("The bundle name " + name + " leads out of the platform's folder");
     bundle = {.Bundle = name, .Hash = json["hash"].Value(), .Size = json["size"].AsInt64()};

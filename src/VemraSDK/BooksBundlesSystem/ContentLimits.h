@@ -13,6 +13,9 @@ namespace Fablekit::ContentLimits {
 
 constexpr int64_t Kilobyte = 1024;
 constexpr int64_t Megabyte = 1024 * Kilobyte;
+/// A bundle's name is a path on the content server, as "photos/" and a book's id or an asset's folders and name: a
+/// real one takes a few dozen bytes, and a file system takes no more than 255 a folder.
+constexpr size_t LongestBundleName = 1024;
 /// For a bundle whose size the list does not give, and above any size that it gives.
 constexpr int64_t LargestBundle = 512 * Megabyte;
 

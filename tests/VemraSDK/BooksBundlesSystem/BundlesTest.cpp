@@ -6,6 +6,7 @@
 #include "VemraSDK/Books/LibraryManager.h"
 #include "VemraSDK/BooksBundlesSystem/BundlesListJsonWorker.h"
 #include "VemraSDK/BooksBundlesSystem/BundlesManager.h"
+#include "VemraSDK/BooksBundlesSystem/ContentLimits.h"
 
 #include <sys/resource.h>
 
@@ -91,6 +92,24 @@ TEST(BundlesList, LeavesOutANameThatLeadsOutOfThePlatformsFolderHoweverItIsEncod
             kept.push_back(Named(Strings::ToLower(name)));
     }
     EXPECT_THAT(ReadList(JsonObject({{"atlases", atlases}}).ToString()).Atlases, ElementsAreArray(kept));
+}
+
+// A proxy may decode a name as many times as it holds escapes of escapes: each decoding costs the whole name, and a
+// list that is stored is read again at every launch.
+TEST(BundlesList, ReadsANameOfNestedEscapesInOnePassAndLeavesOutOneTooLongForAPath) {
+    const auto nested = [](int depth, const std::string& escape) {
+        std::string name = "%";
+        for (int level = 0; level < depth; ++level)
+            name += "25";
+        return name + escape;
+    };
+    const std::string deep = nested(240, "2e") + nested(240, "2e") + "/api";
+    const std::string longest(ContentLimits::LongestBundleName, 'a');
+    JsonNode atlases = JsonArray();
+    for (const std::string& name : {deep, nested(40'000, "2e"), longest, longest + "a", nested(240, "41")})
+        atlases.Add(JsonObject({{"bundle", name}, {"hash", "AB"}}));
+    EXPECT_THAT(ReadList(JsonObject({{"atlases", atlases}}).ToString()).Atlases,
+                ElementsAre(Named(longest), Named(Strings::ToLower(nested(240, "41")))));
 }
 
 class Bundles : public ContentUpdateTest {
