@@ -107,7 +107,6 @@ protected:
         };
     }
 
-private:
     std::vector<std::string> _notes;
 };
 
@@ -125,6 +124,27 @@ TEST_F(LostReplyTest, AfterEveryKindOfSpoiledReplyTheProfileAndTheBarHoldWhatThe
         ExpectServersBalances();
         EXPECT_TRUE(kind.Holds()) << outcome;
         EXPECT_EQ(server.Count(kind.Path), sent + 1) << "nothing is sent again";
+    }
+}
+
+TEST_F(LostReplyTest, WhenTheReadAfterASpoiledReplyIsSpoiledTooTheRetryReadsAgainBeforeTheCallerHears) {
+    for (const Kind& kind : Kinds()) {
+        SCOPED_TRACE(kind.Name);
+        const int sent = server.Count(kind.Path);
+        const int reads = server.Count("get-user");
+        server.Spoil(kind.Path, Spoiled[0]);
+        server.Spoil("get-user", Spoiled[0]);
+        kind.Make(NoteStatus());
+        driver.Wait(3);
+        EXPECT_TRUE(Shows("No connection"));
+        EXPECT_THAT(_notes, testing::IsEmpty()) << "nothing is judged against the old figures";
+        Tap("message_button");
+        const std::string outcome = Outcome();
+        EXPECT_NE(outcome, "");
+        ExpectServersBalances();
+        EXPECT_TRUE(kind.Holds()) << outcome;
+        EXPECT_EQ(server.Count(kind.Path), sent + 1) << "nothing is sent again";
+        EXPECT_EQ(server.Count("get-user"), reads + 2);
     }
 }
 

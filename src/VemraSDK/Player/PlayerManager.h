@@ -75,8 +75,9 @@ public:
     /// Replaces the balances by the server's.
     void CheckCurrency(Action onSuccess = {}, Action onFailure = {});
     /// Reads the server's profile, for a request whose reply left unsaid what the server did or that the server
-    /// refused for want of money, and then calls `then` whatever came of the read. The bar hears of the balances, and
-    /// the library and the book card of the books.
+    /// refused for want of money, and then calls `then`. A read that fails ends at the network message, whose Retry
+    /// reads again: `then` runs only after a read that succeeded. The bar hears of the balances, and the library and
+    /// the book card of the books.
     void ReadProfileAgain(Action then);
 
     // Books and reading progress

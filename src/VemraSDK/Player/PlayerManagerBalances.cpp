@@ -3,6 +3,8 @@
 #include "VemraSDK/Player/Parsers/PlayerParser.h"
 #include "VemraSDK/Player/PlayerManager.h"
 #include "VemraSDK/Player/ProfileRequests.h"
+#include "VemraSDK/Windows/GUIController.h"
+#include "VemraSDK/Windows/MessagesWindow.h"
 
 namespace Fablekit {
 namespace {
@@ -79,12 +81,13 @@ void PlayerManager::CheckCurrency(Action onSuccess, Action onFailure) {
 
 void PlayerManager::ReadProfileAgain(Action then) {
     ProfileRequests::Instance()->UserGetInfo([this, then](ClientResult result, const JsonNode& player) {
-        if (result == ClientResult::Success) {
-            Initialize(player);
-            onPlayerCurrencySilentUpdate();
-            // The server may have moved a book too: a chapter bought or restarted, or given with a girl's level.
-            PlayerBooksDataWasChanged();
-        }
+        // The caller would judge its request against the figures that the server has contradicted.
+        if (result != ClientResult::Success || !Initialize(player))
+            return GUIController::Instance()->MessagesWindow()->ShowNetworkError(
+                "retry", [this, then] { ReadProfileAgain(then); });
+        onPlayerCurrencySilentUpdate();
+        // The server may have moved a book too: a chapter bought or restarted, or given with a girl's level.
+        PlayerBooksDataWasChanged();
         Invoke(then);
     });
 }
