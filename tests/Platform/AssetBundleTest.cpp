@@ -3,6 +3,7 @@
 #include "Platform/Base/JsonNode.h"
 #include "Platform/Base/Log.h"
 #include "Platform/Base/Strings.h"
+#include "Platform/Storage/Files.h"
 #include "Support/Memory.h"
 #include "Support/RuntimeTest.h"
 
@@ -14,6 +15,9 @@
 
 namespace Fablekit {
 namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 constexpr size_t MiB = 1 << 20;
 
@@ -103,6 +107,48 @@ TEST_F(Bombs, ABundleWhoseTextsTakeMoreThanATextCanIsRefused) {
         });
         EXPECT_EQ(warnings.size() == 1 && warnings[0].ends_with("holds more than 8 MB of texts"), refused) << what;
         std::cout << "Opening a bundle of " << what << " and reading its texts peaked at " << peak << " MB\n";
+    }
+    Log::SetListener(nullptr);
+}
+
+// A zip reader tries each end record in a file's tail and reads the whole directory for each, so that copies of it
+// hold the app for as many readings of the directory.
+TEST_F(Bombs, ABundleWhoseTailHoldsMoreThanItsEndRecordIsRefusedUnread) {
+    const std::string zip = Files::Read(Zip({{"a.json", Filler(10, "[]")}, {"b.png", Filler(10)}}));
+    const std::string record = zip.substr(zip.size() - 22);
+    const auto commented = [&](const std::string& comment) {
+        std::string bytes = zip;
+        bytes[bytes.size() - 2] = static_cast<char>(comment.size() & 0xFF);
+        bytes[bytes.size() - 1] = static_cast<char>(comment.size() >> 8);
+        return bytes + comment;
+    };
+    std::string copies;
+    for (int copy = 0; copy < 2'978; ++copy)
+        copies += record;
+    const struct {
+        std::string what, bytes, refusal;
+    } cases[] = {
+        {"a bundle as made", zip, ""},
+        {"a short comment", commented("signed"), ""},
+        {"a comment of the longest length", commented(std::string(1024, 'c')), ""},
+        {"a comment a byte longer", commented(std::string(1025, 'c')), "has a comment of 1025 bytes, longer than 1024"},
+        {"copies of the end record in its comment", commented(copies), "holds more than one end record"},
+        {"a copy of the end record in a short comment", commented(record), "holds more than one end record"},
+        {"copies of the end record after it", zip + copies, "holds more than one end record"},
+        {"bytes after the end record", zip + "junk", "has no end record at its end"},
+    };
+    std::vector<std::string> warnings;
+    Log::SetListener([&](Log::Level, const std::string& line) { warnings.push_back(line); });
+    for (const auto& [what, bytes, refusal] : cases) {
+        const std::string path = temp / "tail.zip";
+        std::ofstream(path, std::ios::binary) << bytes;
+        warnings.clear();
+        const AssetBundle bundle = AssetBundle::Open(path);
+        EXPECT_EQ(!bundle, !refusal.empty()) << what;
+        if (!refusal.empty())
+            EXPECT_THAT(warnings, ElementsAre(HasSubstr(refusal))) << what;
+        else
+            EXPECT_EQ(bundle.LoadAsset<TextAsset>("a").Text(), "[]        ") << what;
     }
     Log::SetListener(nullptr);
 }

@@ -7,6 +7,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <fstream>
 #include <list>
 #include <map>
 #include <mutex>
@@ -28,6 +29,52 @@ constexpr std::string_view AtlasFolder = ".atlas/";
 constexpr size_t MostOpenArchives = 16;
 
 using Archive = std::unique_ptr<zip_t, void (*)(zip_t*)>;
+
+/// A zip file ends with its end record: a signature, the central directory's place and the length of a comment that
+/// follows it. No bundle needs a comment; a tool may add a short one.
+constexpr std::string_view EndSignature = "PK\x05\x06";
+constexpr size_t EndRecordSize = 22;
+constexpr size_t LongestComment = 1024;
+/// Where the reader of a zip looks for the end record: the record and the longest comment that it can give.
+constexpr size_t TailSize = EndRecordSize + 0xFFFF;
+
+/// Why the end of a zip file cannot be a bundle's; empty when it can. A reader of zip files tries each end record
+/// that it finds in the tail, and reads the whole directory again for each: a file that holds thousands of them
+/// takes minutes to open. Only the end record's own bytes are searched, so that the bytes of entries and the
+/// directory, which can hold the signature by chance, refuse nothing.
+std::string TailRefusalOf(const std::string& path) {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    const auto size = static_cast<size_t>(std::max<std::streamoff>(file.tellg(), 0));
+    std::string tail(std::min(size, TailSize), '\0');
+    file.seekg(static_cast<std::streamoff>(size - tail.size()));
+    if (!file.read(tail.data(), static_cast<std::streamsize>(tail.size())))
+        return "cannot be read";
+    const auto number = [&](size_t at, int bytes) {
+        size_t value = 0;
+        for (int byte = bytes - 1; byte >= 0; --byte)
+            value = value << 8 | static_cast<unsigned char>(tail[at + static_cast<size_t>(byte)]);
+        return value;
+    };
+    if (tail.size() < EndRecordSize)
+        return "has no end record";
+    // The record whose comment ends the file is the one that the bundle's maker wrote.
+    for (size_t at = tail.rfind(EndSignature, tail.size() - EndRecordSize); at != std::string::npos;
+         at = at == 0 ? std::string::npos : tail.rfind(EndSignature, at - 1)) {
+        if (at + EndRecordSize + number(at + 20, 2) != tail.size())
+            continue;
+        const size_t comment = tail.size() - at - EndRecordSize;
+        if (comment > LongestComment)
+            return Format("has a comment of {0} bytes, longer than {1}", comment, LongestComment);
+        // Between the directory and the record there is nothing; the place of a large directory is elsewhere.
+        const size_t start = size - tail.size(), directory = number(at + 16, 4);
+        const size_t after =
+            directory == 0xFFFFFFFF ? at : std::clamp(directory + number(at + 12, 4), start, start + at) - start;
+        if (tail.find(EndSignature, after) != at || tail.find(EndSignature, at + 1) != std::string::npos)
+            return "holds more than one end record";
+        return {};
+    }
+    return "has no end record at its end";
+}
 
 bool IsText(const zip_stat_t& info) {
     const std::string_view name = (info.valid & ZIP_STAT_NAME) && info.name ? info.name : "";
@@ -159,6 +206,10 @@ private:
 
 AssetBundle AssetBundle::Open(const std::string& path) {
     AssetBundle bundle;
+    if (const std::string refusal = TailRefusalOf(path); !refusal.empty()) {
+        Log::Warning("The bundle " + path + " " + refusal);
+        return bundle;
+    }
     Archive archive = OpenArchive(path);
     if (!archive)
         return bundle;
