@@ -1,6 +1,8 @@
+#include "Platform/Base/Strings.h"
 #include "Platform/Quick/SpriteDecoder.h"
 #include "Platform/Runtime/Application.h"
 #include "Platform/Ui/Widgets.h"
+#include "Support/PictureFiles.h"
 #include "Support/RuntimeTest.h"
 
 #include <QBuffer>
@@ -9,8 +11,11 @@
 #include <QPainter>
 #include <zlib.h>
 
+#include <array>
 #include <chrono>
 #include <iostream>
+#include <random>
+#include <span>
 
 namespace Fablekit {
 namespace {
@@ -38,86 +43,114 @@ Sprite SpriteOf(const QImage& image) {
     return SpriteOf("picture.png", encoded.data().toStdString());
 }
 
-/// A progressive JPEG of a gradient, as an encoder writes it.
-std::string ProgressiveJpeg(int side) {
-    QImage image(side, side, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, side, side);
-    gradient.setColorAt(0, Qt::red);
-    gradient.setColorAt(1, Qt::blue);
-    painter.fillRect(image.rect(), gradient);
-    painter.end();
-    QBuffer encoded;
-    encoded.open(QIODevice::WriteOnly);
-    QImageWriter writer(&encoded, "jpg");
-    writer.setProgressiveScanWrite(true);
-    writer.write(image);
-    return encoded.data().toStdString();
+struct PngKind {
+    uint8_t colourType, depth;
+    /// A see-through colour, or for a palette the alpha of each of its colours.
+    bool transparency, interlaced;
+};
+
+/// Every kind that the format allows.
+std::vector<PngKind> EveryPngKind() {
+    const std::pair<uint8_t, std::vector<uint8_t>> depthsOfColourType[] = {
+        {0, {1, 2, 4, 8, 16}}, {2, {8, 16}}, {3, {1, 2, 4, 8}}, {4, {8, 16}}, {6, {8, 16}}};
+    std::vector<PngKind> kinds;
+    for (const auto& [colourType, depths] : depthsOfColourType)
+        for (const uint8_t depth : depths)
+            for (const bool transparency : {false, true})
+                for (const bool interlaced : {false, true})
+                    // A picture with an alpha channel has no other transparency.
+                    if (!transparency || colourType < 4)
+                        kinds.push_back({colourType, depth, transparency, interlaced});
+    return kinds;
 }
 
-int ScansOf(const std::string& jpeg) {
-    int scans = 0;
-    for (size_t at = jpeg.find("\xFF\xDA"); at != std::string::npos; at = jpeg.find("\xFF\xDA", at + 2))
-        ++scans;
-    return scans;
+std::string NameOf(const PngKind& kind) {
+    return Format("type{0}_depth{1}{2}{3}.png", int{kind.colourType}, int{kind.depth},
+                  kind.transparency ? "_transparent" : "", kind.interlaced ? "_interlaced" : "");
 }
 
-/// The JPEG with its last scan, a refinement, repeated until it has this many. Coded data holds no 0xFF but before
-/// a zero, so the last start of a scan is the last scan's.
-std::string WithScans(std::string jpeg, int scans) {
-    const std::string end = "\xFF\xD9";
-    jpeg.resize(jpeg.size() - end.size());
-    const std::string last = jpeg.substr(jpeg.rfind("\xFF\xDA"));
-    for (int count = ScansOf(jpeg); count < scans; ++count)
-        jpeg += last;
-    return jpeg + end;
-}
+struct MadePng {
+    std::string bytes;
+    /// What each pixel is, premultiplied at 8 bits, row by row.
+    std::vector<QRgb> pixels;
+};
 
-std::string Chunk(const std::string& type, const std::string& data) {
-    const auto bigEndian = [](uint32_t value) {
-        return std::string{char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
-    };
-    const std::string typed = type + data;
-    return bigEndian(data.size()) + typed +
-           bigEndian(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size())));
-}
-
-/// A zlib stream of so many zero bytes, deflated a piece at a time.
-std::string DeflatedZeros(size_t count) {
-    z_stream stream{};
-    deflateInit(&stream, 1);
-    std::string zeros(1 << 20, '\0'), deflated, piece(1 << 20, '\0');
-    for (int flush = Z_NO_FLUSH; flush != Z_FINISH;) {
-        const size_t taken = std::min(count, zeros.size());
-        count -= taken;
-        flush = count == 0 ? Z_FINISH : Z_NO_FLUSH;
-        stream.next_in = reinterpret_cast<Bytef*>(zeros.data());
-        stream.avail_in = static_cast<uInt>(taken);
-        do {
-            stream.next_out = reinterpret_cast<Bytef*>(piece.data());
-            stream.avail_out = static_cast<uInt>(piece.size());
-            deflate(&stream, flush);
-            deflated.append(piece.data(), piece.size() - stream.avail_out);
-        } while (stream.avail_out == 0);
+/// A small picture of this kind made of random samples, its pixels worked out from the samples by the format's rules.
+/// Its sides leave some of the interlaced passes short.
+MadePng MakePng(const PngKind& kind, std::mt19937& random) {
+    constexpr int Width = 7, Height = 5;
+    const bool palette = kind.colourType == 3;
+    const int channels = std::array{1, 0, 3, 1, 2, 0, 4}[kind.colourType];
+    const uint32_t most = (1u << kind.depth) - 1;
+    const auto any = [&](uint32_t top) { return std::uniform_int_distribution<uint32_t>(0, top)(random); };
+    using Samples = std::vector<uint32_t>;
+    std::vector<Samples> samples(Width * Height);
+    for (Samples& pixel : samples)
+        for (int channel = 0; channel < channels; ++channel)
+            pixel.push_back(any(most));
+    std::string chunks;
+    std::vector<QRgb> colours;
+    Samples key;
+    if (palette) {
+        std::string entries, alphas;
+        for (uint32_t index = 0; index <= most; ++index) {
+            colours.push_back(qRgba(any(255), any(255), any(255), kind.transparency ? any(255) : 255));
+            entries += {char(qRed(colours.back())), char(qGreen(colours.back())), char(qBlue(colours.back()))};
+            alphas += char(qAlpha(colours.back()));
+        }
+        chunks += PictureFiles::Chunk("PLTE", entries) + (kind.transparency ? PictureFiles::Chunk("tRNS", alphas) : "");
+    } else if (kind.transparency) {
+        // The colour once more, and a near miss that differs only in its last bit.
+        key = samples[1 * Width + 2];
+        samples[3 * Width + 4] = key;
+        samples[3 * Width + 5] = key;
+        samples[3 * Width + 5].back() ^= 1;
+        std::string data;
+        for (const uint32_t sample : key)
+            data += {char(sample >> 8), char(sample)};
+        chunks += PictureFiles::Chunk("tRNS", data);
     }
-    deflateEnd(&stream);
-    return deflated;
-}
 
-/// A black PNG whose pixel data goes on past its rows with more zeros, and with compressed texts of 1 MB. Its header
-/// may claim other sides than its data has.
-std::string Png(int side, size_t zerosPastRows, int texts, uint32_t claimedSide = 0) {
-    const auto bigEndian = [](uint32_t value) {
-        return std::string{char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+    const auto eightBits = [&](uint32_t sample) { return int((sample * 255 + most / 2) / most); };
+    MadePng made;
+    for (const Samples& pixel : samples) {
+        const auto at = [&](int channel) { return eightBits(pixel[channel]); };
+        const QRgb colour = palette        ? colours[pixel[0]]
+                            : channels < 3 ? qRgba(at(0), at(0), at(0), channels == 2 ? at(1) : 255)
+                                           : qRgba(at(0), at(1), at(2), channels == 4 ? at(3) : 255);
+        made.pixels.push_back(qPremultiply(kind.transparency && pixel == key ? 0 : colour));
+    }
+
+    const auto row = [&](int y, int left, int step) {
+        std::string bytes(1, '\0');
+        uint32_t bits = 0, count = 0;
+        for (int x = left; x < Width; x += step)
+            for (const uint32_t sample : samples[y * Width + x]) {
+                bits = bits << kind.depth | sample;
+                for (count += kind.depth; count >= 8; count -= 8)
+                    bytes += char(bits >> (count - 8));
+            }
+        return count ? bytes + char(bits << (8 - count)) : bytes;
     };
-    const uint32_t claimed = claimedSide ? claimedSide : side;
-    std::string png = std::string("\x89PNG\r\n\x1a\n", 8) +
-                      Chunk("IHDR", bigEndian(claimed) + bigEndian(claimed) + std::string{8, 2, 0, 0, 0});
-    const std::string text = std::string("k\0\0", 3) + DeflatedZeros(1 << 20);
-    for (int count = 0; count < texts; ++count)
-        png += Chunk("zTXt", text);
-    const size_t rows = size_t(side) * (1 + 3 * side);
-    return png + Chunk("IDAT", DeflatedZeros(rows + zerosPastRows)) + Chunk("IEND", "");
+    std::string rows;
+    std::array<std::array<int, 4>, 7> passes{
+        {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4}, {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}}};
+    if (!kind.interlaced)
+        passes = {{{0, 0, 1, 1}}};
+    for (const auto [left, top, across, down] : passes)
+        for (int y = top; across > 0 && y < Height; y += down)
+            rows += row(y, left, across);
+
+    std::string deflated(compressBound(rows.size()), '\0');
+    uLongf size = deflated.size();
+    compress(reinterpret_cast<Bytef*>(deflated.data()), &size, reinterpret_cast<const Bytef*>(rows.data()),
+             rows.size());
+    deflated.resize(size);
+    const std::string header = PictureFiles::BigEndian(Width) + PictureFiles::BigEndian(Height) +
+                               std::string{char(kind.depth), char(kind.colourType), 0, 0, char(kind.interlaced)};
+    made.bytes = std::string("\x89PNG\r\n\x1a\n", 8) + PictureFiles::Chunk("IHDR", header) + chunks +
+                 PictureFiles::Chunk("IDAT", deflated) + PictureFiles::Chunk("IEND", "");
+    return made;
 }
 
 using Pictures = RuntimeTest;
@@ -167,10 +200,20 @@ TEST_F(Pictures, AHugeOneIsRefusedBeforeItIsDecoded) {
 }
 
 TEST_F(Pictures, OneThatWouldTakeFarLongerToDecodeThanItsPixelsIsAMissingOne) {
+    using namespace PictureFiles;
+    using namespace std::string_literals;
     // At the bound of pixels, each scan of the first channel takes some 30 ms more.
-    const std::string large = ProgressiveJpeg(5792);
-    const std::string small = ProgressiveJpeg(64);
+    const std::string large = Jpeg(5792, 5792);
+    const std::string background = Jpeg(1600, 1920);
+    const std::string small = Jpeg(64, 64);
     const size_t rows = 1000 * (1 + 3 * 1000);
+    const auto texts = [](const std::string& type, const std::string& head, int count) {
+        return Repeated(Chunk(type, head + DeflatedZeros(1 << 20)), count);
+    };
+    // A keyword, a flag for compression and its method, and a language and a translated keyword, both empty.
+    const std::string packed = "k\0\1\0\0\0"s, plain = "k\0\0\0\0\0"s;
+    // Empty chunks after the pixel data are the dearest to a decoder.
+    const std::string emptyData = Chunk("IDAT", "");
     const struct {
         std::string entry;
         std::string bytes;
@@ -178,16 +221,28 @@ TEST_F(Pictures, OneThatWouldTakeFarLongerToDecodeThanItsPixelsIsAMissingOne) {
         std::string refusal;
     } cases[] = {
         {"as_encoded.jpg", small, ""},
-        {"most_scans.jpg", WithScans(large, 32), ""},
+        {"plain_at_most_pixels.jpg", Jpeg(5792, 5792, false), ""},
+        {"background.jpg", background, ""},
+        {"background_most_scans.jpg", WithScans(background, 21), ""},
+        {"background_one_scan_more.jpg", WithScans(background, 22),
+         "has 22 scans of 3072000 pixels, more than 67108864 pixels in all its scans"},
+        {"progressive_at_most_pixels.jpg", large,
+         "has 10 scans of 33547264 pixels, more than 67108864 pixels in all its scans"},
         {"one_scan_more.jpg", WithScans(small, 33), "has 33 scans, more than 32"},
         {"a_thousand_scans.jpg", WithScans(large, 1000), "has 1000 scans, more than 32"},
-        {"flat.png", Png(1000, 0, 0), ""},
-        {"twice_its_rows.png", Png(1000, rows, 8), ""},
-        {"past_twice_its_rows.png", Png(1000, rows + 1, 0), "inflates to more than 2 times what its pixels need"},
-        {"far_past_one_pixel.png", Png(1, 1 << 28, 0), "inflates to more than 2 times what its pixels need"},
-        {"nine_texts.png", Png(1, 0, 9), "holds 9 compressed texts, more than 8"},
+        {"flat.png", Png(1000), ""},
+        {"flat_at_most_pixels.png", Png(5792), ""},
+        {"twice_its_rows.png", Png(1000, rows, texts("zTXt", "k\0\0"s, 8)), ""},
+        {"past_twice_its_rows.png", Png(1000, rows + 1), "inflates to more than 2 times what its pixels need"},
+        {"far_past_one_pixel.png", Png(1, 1 << 28), "inflates to more than 2 times what its pixels need"},
+        {"nine_texts.png", Png(1, 0, texts("zTXt", "k\0\0"s, 9)), "holds 9 compressed texts, more than 8"},
+        {"nine_packed_international_texts.png", Png(1, 0, texts("iTXt", packed, 9)),
+         "holds 9 compressed texts, more than 8"},
+        {"nine_plain_international_texts.png", Png(1, 0, Repeated(Chunk("iTXt", plain + "words"), 9)), ""},
+        {"most_chunks.png", Png(1, 0, "", Repeated(emptyData, 65533)), ""},
+        {"one_chunk_more.png", Png(1, 0, "", Repeated(emptyData, 65534)), "has 65537 chunks, more than 65536"},
         // Sides whose product passes what a signed count holds: refused before any of its data is inflated.
-        {"sides_past_counting.png", Png(1, 1 << 28, 0, 0xC0000000), "has more than 33554432 pixels"},
+        {"sides_past_counting.png", Png(1, 1 << 28, "", "", 0xC0000000), "has more than 33554432 pixels"},
     };
     for (const auto& [entry, bytes, refusal] : cases) {
         const Sprite sprite = SpriteOf(entry, bytes);
@@ -199,6 +254,36 @@ TEST_F(Pictures, OneThatWouldTakeFarLongerToDecodeThanItsPixelsIsAMissingOne) {
         std::cout << entry << " (" << bytes.size() / 1024 << " KB) was " << (wasRefused ? "refused" : "decoded")
                   << " in " << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()
                   << " s\n";
+    }
+}
+
+TEST_F(Pictures, EveryKindOfPngIsDrawnAsMade) {
+    std::mt19937 random(7);
+    for (const PngKind& kind : EveryPngKind()) {
+        const std::string name = NameOf(kind);
+        const MadePng made = MakePng(kind, random);
+        QImage drawn = SpriteDecoder::Decode(SpriteOf(name, made.bytes), {7, 5});
+        if (drawn.isNull()) {
+            ADD_FAILURE() << name << " is not drawn";
+            continue;
+        }
+        drawn.convertTo(QImage::Format_ARGB32_Premultiplied);
+        int wrong = 0;
+        std::string first;
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 7; ++x) {
+                // Clear margins are left out of what is drawn.
+                const QPoint at = QPoint(x, y) - drawn.offset();
+                const QRgb got = drawn.rect().contains(at) ? drawn.pixel(at) : 0;
+                const QRgb expected = made.pixels[y * 7 + x];
+                const auto near = [&](int (*channel)(QRgb)) { return std::abs(channel(got) - channel(expected)) <= 1; };
+                if (near(qRed) && near(qGreen) && near(qBlue) && near(qAlpha))
+                    continue;
+                if (wrong++ == 0)
+                    first = Format("({0}, {1}) is {2} for {3}", x, y, QString::number(got, 16).toStdString(),
+                                   QString::number(expected, 16).toStdString());
+            }
+        EXPECT_EQ(wrong, 0) << name << ": the first of them " << first;
     }
 }
 

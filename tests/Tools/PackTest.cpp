@@ -3,6 +3,7 @@
 #include "Platform/Base/JsonNode.h"
 #include "Platform/Storage/Files.h"
 #include "Support/ChildProcess.h"
+#include "Support/PictureFiles.h"
 #include "Support/RuntimeTest.h"
 
 #include <filesystem>
@@ -294,6 +295,37 @@ TEST_F(PackTest, ABadSourceIsNamedAndTheEarlierOutputStays) {
         EXPECT_EQ(Pack(sources), 1);
         EXPECT_THAT(message, HasSubstr(bad.told));
         EXPECT_EQ(Output(), earlier);
+    }
+}
+
+// The bounds are the app's, and a picture is read by the format that its ending names, as the app reads it.
+TEST_F(PackTest, RefusesAPictureThatTheAppWouldLeaveOut) {
+    using namespace PictureFiles;
+    const std::string background = Jpeg(1600, 1920);
+    const std::string refused = ": the picture cannot be decoded";
+    const struct {
+        std::string file;
+        std::string bytes;
+        /// Empty for one that is packed.
+        std::string told;
+    } cases[] = {
+        {"Sea.jpg", WithScans(background, 21), ""},
+        {"Sea.jpg", WithScans(background, 22),
+         "Sea.jpg" + refused + ": it has 22 scans of 3072000 pixels, more than 67108864 pixels in all its scans"},
+        {"Sea.png", Png(1, 0, "", Repeated(Chunk("IDAT", ""), 65534)),
+         "Sea.png" + refused + ": it has 65537 chunks, more than 65536"},
+        {"Sea.png", Png(1, 0, Repeated(Chunk("zTXt", std::string("k\0\0", 3) + DeflatedZeros(1000)), 9)),
+         "Sea.png" + refused + ": it holds 9 compressed texts, more than 8"},
+        {"Sea.png", Png(8000), "Sea.png" + refused + ": it has more than 33554432 pixels"},
+        {"Sea.png", background, "Sea.png" + refused},
+    };
+    for (const auto& [file, bytes, told] : cases) {
+        SCOPED_TRACE(told);
+        Tree sources = SmallLibrary();
+        sources.erase("Places/Sea.svg");
+        sources["Places/" + file] = bytes;
+        EXPECT_EQ(Pack(sources), told.empty() ? 0 : 1) << message;
+        EXPECT_THAT(message, HasSubstr(told));
     }
 }
 

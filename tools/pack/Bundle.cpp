@@ -1,6 +1,9 @@
 #include "Bundle.h"
 
-#include <QImage>
+#include "Platform/Quick/DecodingWork.h"
+
+#include <QBuffer>
+#include <QImageReader>
 #include <memory>
 #include <sndfile.h>
 #include <zip.h>
@@ -24,6 +27,26 @@ std::string ReadAll(zip_source_t* source) {
     zip_source_close(source);
     RequireZip(count == std::ssize(bytes));
     return bytes;
+}
+
+/// Refuses, by the app's own rules, a picture that the app would leave out as missing. Like the app, it reads only
+/// the format that the ending names.
+void CheckPicture(const Path& file, const std::string& bytes, const std::string& ending) {
+    const auto type = ending == ".png" ? DecodingWork::FileType::Png : DecodingWork::FileType::Jpeg;
+    std::string refusal = DecodingWork::RefusalOf(bytes, type);
+    if (refusal.empty())
+        refusal = DecodingWork::PixelsRefusalOf(bytes, type);
+    if (!refusal.empty())
+        throw FileError(file, "the picture cannot be decoded: it " + refusal);
+    QByteArray data = QByteArray::fromStdString(bytes);
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer, type == DecodingWork::FileType::Png ? "png" : "jpg");
+    reader.setAutoDetectImageFormat(false);
+    if (const QSize size = reader.size(); qint64{size.width()} * size.height() > DecodingWork::MostPixels)
+        throw FileError(file, "the picture cannot be decoded: it has more than " +
+                                  std::to_string(DecodingWork::MostPixels) + " pixels");
+    if (reader.read().isNull())
+        throw FileError(file, "the picture cannot be decoded");
 }
 
 bool IsSound(const Path& file) {
@@ -67,8 +90,7 @@ void Bundle::AddFile(const Path& file, const std::string& prefix) {
     if (ending == ".json" || ending == ".preset") {
         ReadObject(file);
     } else if (ending == ".png" || ending == ".jpg") {
-        if (QImage::fromData(QByteArrayView(bytes)).isNull())
-            throw FileError(file, "the picture cannot be decoded");
+        CheckPicture(file, bytes, ending);
     } else if (ending == ".ogg" || ending == ".wav") {
         if (!IsSound(file))
             throw FileError(file, "this is not a sound file");

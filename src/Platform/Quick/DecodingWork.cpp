@@ -1,6 +1,7 @@
 #include "Platform/Quick/DecodingWork.h"
 
 #include "Platform/Base/Strings.h"
+#include "Platform/Quick/PngLayout.h"
 
 #include <zlib.h>
 
@@ -13,9 +14,15 @@ namespace {
 /// Each scan of a JPEG is one more pass over the pixels that it covers. An encoder's progressive pictures have ten
 /// or so, and decoders that limit them allow a few dozen.
 constexpr int MostScans = 32;
+/// What all the scans of a JPEG may cover together: a progressive background of ten scans takes a third of it, a
+/// plain picture of the most pixels half of it, and its decoding a few tenths of a second at worst.
+constexpr uint64_t MostScannedPixels = 64 << 20;
 /// A PNG's compressed text or colour profile inflates to as much as 8 MB, and a decoder reads up to a thousand of
 /// them before the pixels.
 constexpr int MostPackedChunks = 8;
+/// Each chunk costs the decoder some microseconds, even an empty one. Encoders write the pixel data in chunks of
+/// 8 KB or more, so that the largest picture a bundle may hold needs some 16,000 of them.
+constexpr uint64_t MostChunks = 1 << 16;
 /// No deflate stream inflates to more than about 1,032 times its size.
 constexpr uint64_t MostInflation = 1032;
 /// What a PNG's pixel data may inflate to, in shares of what its rows need: the decoder inflates whatever follows
@@ -29,12 +36,24 @@ uint32_t BigEndianAt(std::string_view bytes, size_t at, size_t size) {
     return value;
 }
 
+struct JpegLayout {
+    int scans = 0;
+    /// Of the first frame, which is the only one a decoder reads.
+    uint64_t pixels = 0;
+};
+
+/// A frame's header, of any coding: every marker from 0xC0 to 0xCF but a table's and a reserved one.
+bool IsStartOfFrame(uint8_t marker) {
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
 /// Counts the scans up to the end of the image, walking the segments as a decoder does: a segment's length counts
 /// its own two bytes, and a scan's coded data follows its segment, holding no 0xFF but before a zero or a restart.
-int ScansOf(std::string_view bytes) {
+JpegLayout JpegLayoutOf(std::string_view bytes) {
     constexpr uint8_t MarkerStart = 0xFF, StartOfScan = 0xDA, EndOfImage = 0xD9;
+    constexpr size_t FrameHeaderSize = 7;
     const auto isMarkerStart = [&](size_t at) { return static_cast<uint8_t>(bytes[at]) == MarkerStart; };
-    int scans = 0;
+    JpegLayout jpeg;
     for (size_t at = 0; at + 1 < bytes.size();) {
         // Any run of 0xFF may come before a marker.
         if (!isMarkerStart(at) || isMarkerStart(at + 1)) {
@@ -48,58 +67,25 @@ int ScansOf(std::string_view bytes) {
         // A zero stuffed into coded data, or a marker with no segment: a restart or the start of the image.
         if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8))
             continue;
-        scans += marker == StartOfScan;
+        jpeg.scans += marker == StartOfScan;
+        if (IsStartOfFrame(marker) && jpeg.pixels == 0 && at + FrameHeaderSize <= bytes.size())
+            jpeg.pixels = uint64_t{BigEndianAt(bytes, at + 3, 2)} * BigEndianAt(bytes, at + 5, 2);
         if (at + 2 > bytes.size())
             break;
         at += BigEndianAt(bytes, at, 2);
     }
-    return scans;
+    return jpeg;
 }
 
-struct PngLayout {
-    /// Two sides of up to 32 bits each, whose product fits only unsigned.
-    uint64_t pixels = 0;
-    /// What the rows inflate to without interlacing, which adds no more than a few bytes a row.
-    uint64_t rowsSize = 0;
-    std::vector<std::string_view> data;
-    uint64_t dataSize = 0;
-    int packedChunks = 0;
-};
-
-/// The channels of a pixel for each colour type: grey, none, colour, palette, grey and alpha, none, colour and alpha.
-constexpr std::array<uint64_t, 7> ChannelsOfColourType{1, 0, 3, 1, 2, 0, 4};
-
-/// Walks the chunks, as far as the file holds them whole.
-PngLayout LayoutOf(std::string_view bytes) {
-    constexpr std::string_view Signature("\x89PNG\r\n\x1a\n", 8);
-    constexpr size_t HeaderSize = 13;
-    PngLayout png;
-    if (!bytes.starts_with(Signature))
-        return png;
-    for (size_t at = Signature.size(); at + 8 <= bytes.size();) {
-        const uint32_t length = BigEndianAt(bytes, at, 4);
-        const std::string_view type = bytes.substr(at + 4, 4);
-        at += 8;
-        if (length > bytes.size() - at)
-            break;
-        const std::string_view data = bytes.substr(at, length);
-        at += length + 4;
-        if (type == "IHDR" && length >= HeaderSize) {
-            const uint64_t width = BigEndianAt(data, 0, 4), height = BigEndianAt(data, 4, 4);
-            const auto depth = static_cast<uint8_t>(data[8]), colourType = static_cast<uint8_t>(data[9]);
-            const uint64_t channels = colourType < ChannelsOfColourType.size() ? ChannelsOfColourType[colourType] : 0;
-            png.pixels = width * height;
-            png.rowsSize = height * (1 + (width * channels * depth + 7) / 8);
-        } else if (type == "IDAT") {
-            png.data.push_back(data);
-            png.dataSize += length;
-        } else if (type == "zTXt" || type == "iTXt" || type == "iCCP") {
-            ++png.packedChunks;
-        } else if (type == "IEND") {
-            break;
-        }
-    }
-    return png;
+std::string JpegRefusalOf(const JpegLayout& jpeg) {
+    if (jpeg.pixels > static_cast<uint64_t>(MostPixels))
+        return Format("has more than {0} pixels", MostPixels);
+    if (jpeg.scans > MostScans)
+        return Format("has {0} scans, more than {1}", jpeg.scans, MostScans);
+    if (jpeg.scans * jpeg.pixels > MostScannedPixels)
+        return Format("has {0} scans of {1} pixels, more than {2} pixels in all its scans", jpeg.scans, jpeg.pixels,
+                      MostScannedPixels);
+    return {};
 }
 
 /// Whether the pieces of one zlib stream inflate to no more than `most` bytes; stops as soon as they pass it. A
@@ -126,10 +112,12 @@ bool InflatesWithin(const std::vector<std::string_view>& pieces, uint64_t most) 
 }
 
 std::string PngRefusalOf(const PngLayout& png) {
+    if (png.chunks > MostChunks)
+        return Format("has {0} chunks, more than {1}", png.chunks, MostChunks);
     if (png.packedChunks > MostPackedChunks)
         return Format("holds {0} compressed texts, more than {1}", png.packedChunks, MostPackedChunks);
     // Also what keeps the shares of its data from overflowing.
-    if (png.pixels > static_cast<uint64_t>(MostPixels))
+    if (png.Pixels() > static_cast<uint64_t>(MostPixels))
         return Format("has more than {0} pixels", MostPixels);
     return {};
 }
@@ -137,16 +125,13 @@ std::string PngRefusalOf(const PngLayout& png) {
 } // namespace
 
 std::string RefusalOf(std::string_view bytes, FileType type) {
-    if (type == FileType::Png)
-        return PngRefusalOf(LayoutOf(bytes));
-    const int scans = ScansOf(bytes);
-    return scans > MostScans ? Format("has {0} scans, more than {1}", scans, MostScans) : "";
+    return type == FileType::Png ? PngRefusalOf(PngLayout::Of(bytes, MostChunks)) : JpegRefusalOf(JpegLayoutOf(bytes));
 }
 
 std::string PixelsRefusalOf(std::string_view bytes, FileType type) {
     if (type != FileType::Png)
         return {};
-    const PngLayout png = LayoutOf(bytes);
+    const PngLayout png = PngLayout::Of(bytes, MostChunks);
     if (std::string refusal = PngRefusalOf(png); !refusal.empty())
         return refusal;
     const uint64_t most = MostDataShares * png.rowsSize;

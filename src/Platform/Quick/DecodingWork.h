@@ -4,8 +4,9 @@
 #include <string>
 #include <string_view>
 
-/// Tells a picture file whose decoding would cost far more than its pixels. A small file can have a JPEG decoder pass
-/// over all its pixels thousands of times, or a PNG decoder inflate gigabytes that it then throws away.
+/// Tells a picture file whose decoding would cost far more than its pixels, or more than a frame can spare. A small
+/// file can have a JPEG decoder pass over all its pixels thousands of times, or a PNG decoder inflate gigabytes that
+/// it then throws away or walk millions of empty chunks. The packer refuses by the same rules.
 namespace Fablekit::DecodingWork {
 
 /// A small file may also claim a size whose decoding would take all the memory there is.

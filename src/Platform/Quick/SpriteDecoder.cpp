@@ -5,6 +5,7 @@
 #include "Platform/Base/Strings.h"
 #include "Platform/Quick/Conversions.h"
 #include "Platform/Quick/DecodingWork.h"
+#include "Platform/Quick/PngLayout.h"
 
 #include <QBuffer>
 #include <QCache>
@@ -82,6 +83,33 @@ std::pair<QSize, std::string> Measure(const Sprite& sprite) {
     return {refusal.empty() ? bitmap.reader.size() : QSize(), std::move(refusal)};
 }
 
+/// The decoder reads a 16-bit colour picture with a see-through colour as if it had two alpha channels. Without that
+/// colour's chunk it reads the picture right, and the colour is cleared afterwards, compared at its full depth.
+std::optional<QRgba64> TakeWideColourKey(QByteArray& bytes) {
+    constexpr qsizetype KeyChunkSize = 12 + 3 * 2;
+    const PngLayout png = PngLayout::Of(ViewOf(bytes), 0);
+    if (png.colourType != PngLayout::Truecolour || png.depth != 16 || png.transparency.size() != KeyChunkSize)
+        return std::nullopt;
+    const auto sample = [&](size_t at) {
+        return static_cast<quint16>(static_cast<uint8_t>(png.transparency[at]) << 8 |
+                                    static_cast<uint8_t>(png.transparency[at + 1]));
+    };
+    const QRgba64 key = QRgba64::fromRgba64(sample(8), sample(10), sample(12), 0xFFFF);
+    bytes.remove(png.transparency.data() - bytes.constData(), KeyChunkSize);
+    return key;
+}
+
+void ClearColour(QImage& image, QRgba64 key) {
+    image.convertTo(QImage::Format_RGBA64);
+    const auto isKey = [key](QRgba64 pixel) {
+        return pixel.red() == key.red() && pixel.green() == key.green() && pixel.blue() == key.blue();
+    };
+    for (int y = 0; y < image.height(); ++y) {
+        const std::span row(reinterpret_cast<QRgba64*>(image.scanLine(y)), image.width());
+        std::ranges::replace_if(row, isKey, QRgba64::fromRgba64(0, 0, 0, 0));
+    }
+}
+
 /// The box around the pixels of a 32-bit image that are not wholly clear.
 QRect InkedRect(const QImage& image) {
     const auto shows = [](QRgb pixel) { return qAlpha(pixel) > 0; };
@@ -120,10 +148,14 @@ QImage RenderBitmap(const Sprite& sprite, QSize pixels) {
         Refuse(sprite, refusal);
         return {};
     }
+    const std::optional<QRgba64> key =
+        bitmap.type == DecodingWork::FileType::Png ? TakeWideColourKey(bitmap.bytes) : std::nullopt;
     // A JPEG can be decoded straight to a fraction of its size.
     if (bitmap.reader.format() != "png")
         bitmap.reader.setScaledSize(pixels);
     QImage image = bitmap.reader.read();
+    if (key && !image.isNull())
+        ClearColour(image, *key);
     if (image.hasAlphaChannel())
         return ScaleInkedPart(std::move(image), pixels);
     image.convertTo(QImage::Format_RGB32);
