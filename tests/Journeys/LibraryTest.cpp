@@ -138,6 +138,29 @@ TEST_F(LibraryTest, ARestartWhoseReplyIsLostTurnsTheOpenCardToTheServersChapter)
     EXPECT_EQ(Profile().Keys, 1) << "the key is not taken twice";
 }
 
+// The card's Read asks for the chapter, which the server answers "owned": only an answer that the app did not expect
+// sends it to read the profile before the story opens.
+TEST_F(LibraryTest, AnOwnedChapterIsReadWithoutAProfileReadUnlessTheAppBelievedOtherwise) {
+    SetProgress(3, 2);
+    LaunchToLibrary();
+    for (const bool believedOwned : {true, false}) {
+        SCOPED_TRACE(believedOwned ? "held as owned" : "held as not owned");
+        if (!believedOwned)
+            std::erase(Profile().AvailableChapters, "lighthouse_ch3");
+        const int reads = server.Count("get-user");
+        const int asked = server.Count("chapter-for-keys");
+        reader.Tap("banner");
+        reader.Tap("read");
+        reader.AwaitStory();
+        EXPECT_EQ(server.Count("chapter-for-keys"), asked + 1);
+        // The story reads the profile once as it opens.
+        EXPECT_EQ(server.Count("get-user"), reads + (believedOwned ? 1 : 2));
+        EXPECT_TRUE(Profile().AvailableChapters.Contains("lighthouse_ch3"));
+        Tap("story_back");
+        driver.Wait(3);
+    }
+}
+
 TEST_F(LibraryTest, RestartingAFinishedChapterTurnsTheOpenCardBackToIt) {
     SetProgress(2, 1);
     LaunchToLibrary();

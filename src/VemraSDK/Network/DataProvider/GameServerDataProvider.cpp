@@ -52,11 +52,12 @@ bool LeavesActionUnsaid(GameServerStatus serverStatus) {
 
 /// After these only the server knows the balances: it could not be paid, or it was paid before, perhaps by a request
 /// whose reply was lost. `Failed` stands for a result that the app does not know.
-bool LeavesBalancesInDoubt(ClientResult result) {
+bool LeavesBalancesInDoubt(const ServerRequest& request, ClientResult result) {
     using enum ClientResult;
+    if (result == Error_AlreadyOwned)
+        return !request.WasOwned;
     return result == Failed || result == Error_NotEnoughCurrency || result == Error_NotEnoughKeys ||
-           result == Error_NotEnoughKeysForRestartChapter || result == Error_AlreadyOwned ||
-           result == Error_AlreadyRewarded;
+           result == Error_NotEnoughKeysForRestartChapter || result == Error_AlreadyRewarded;
 }
 
 /// Answers the caller once the profile keeper has read the server's profile, so that nothing is spent meanwhile
@@ -74,8 +75,8 @@ PayloadAction ReadingProfileWhenInDoubt(const ServerRequest& request, const Json
     if (!request.ChangesProfile)
         return action;
     const bool isUnsaid = !resultedEntity["result"].IsNumber();
-    return [isUnsaid, action = std::move(action)](ClientResult result, const JsonNode& payload) {
-        if (isUnsaid || LeavesBalancesInDoubt(result))
+    return [isUnsaid, request, action = std::move(action)](ClientResult result, const JsonNode& payload) {
+        if (isUnsaid || LeavesBalancesInDoubt(request, result))
             return AfterProfileRead(action)(result, payload);
         action(result, payload);
     };

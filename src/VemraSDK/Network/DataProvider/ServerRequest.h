@@ -28,6 +28,8 @@ struct ServerRequest {
     /// server did, or the server refuses for want of money or says that it was done before, the profile keeper reads
     /// the server's profile before the caller hears of it.
     bool ChangesProfile = false;
+    /// The app held the thing as owned when it asked: the server's "owned" then leaves nothing in doubt.
+    bool WasOwned = false;
 };
 
 /// The results that families of requests have in common.

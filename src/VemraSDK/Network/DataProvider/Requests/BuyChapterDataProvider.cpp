@@ -1,4 +1,5 @@
 #include "VemraSDK/Network/DataProvider/ServerRequest.h"
+#include "VemraSDK/Player/PlayerManager.h"
 
 namespace Fablekit {
 
@@ -27,7 +28,8 @@ void GameServerDataProvider::SendChapterPurchase(PayloadAction action, const std
                                             {2, ClientResult::Success_ChapterIsFree},
                                             {3, ClientResult::Error_AlreadyOwned}},
                                 .SentData = AsSentData(form),
-                                .ChangesProfile = true};
+                                .ChangesProfile = true,
+                                .WasOwned = PlayerManager::Instance()->ChapterIsAvailable(chapterId)};
     std::invoke(post, *WebClient(), form, Await(_buyChapterAction, std::move(action), request));
 }
 
