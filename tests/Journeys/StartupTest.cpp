@@ -107,6 +107,18 @@ TEST_F(Startup, AContentUpdateDownloadsOnlyWhatChanged) {
     EXPECT_EQ(Preferences::GetInt("bundles_list_version"), 1) << "a lower version counts as a change too";
 }
 
+TEST_F(Startup, ALanguageOfferedWithoutItsTablesReadsInEnglish) {
+    Publish("config", {{"config.json", R"({"languages": {
+        "en": {"default_book": "lighthouse", "available_books": ["lighthouse", "express"]},
+        "de": {"default_book": "lighthouse", "available_books": ["lighthouse", "express"]}}})"}});
+    Preferences::SetString("LOCALIZATION_NAME", "de");
+    Launch();
+    reader.AcceptConsent();
+    reader.AwaitStory();
+    EXPECT_TRUE(Shows("The last ferry to Gull Island")) << "the book's own English";
+    EXPECT_TRUE(Shows("The Keeper's Light, Three Flashes")) << "the library's English";
+}
+
 TEST_F(Startup, ConsentNeedsTheTickAndIsSentOnce) {
     server.ChangePlayer("{}");
     server.ChangeSettings(R"({"consent_version": 7})");

@@ -15,28 +15,34 @@ std::string TableName(const std::string& genericPath, const std::string& languag
 } // namespace
 
 void LocalizationManager::Init(const std::string& genericPath) {
-    const auto inBundle = [&](const std::string& language) {
-        return ObjectLoader::LoadResourceFromBundle<TextAsset>(BundleName::localization,
-                                                               TableName(genericPath, language));
-    };
-    const TextAsset table = inBundle(LanguageHelper::CurrentLanguage());
-    Load(table ? table : inBundle(LanguageHelper::GENERIC_LANG), genericPath, "Файл локализации не найден");
+    LoadLayers(NameOf(BundleName::localization), genericPath, "Файл локализации не найден");
 }
 
 void LocalizationManager::InitBookLocalization(const std::string& bookName, const std::string& genericPath) {
-    const std::string name = TableName(genericPath, LanguageHelper::CurrentLanguage());
-    Load(ObjectLoader::LoadResourceFromBundle<TextAsset>(bookName, name), genericPath,
-         "Файл локализации не найден. Путь: " + name);
+    LoadLayers(bookName, genericPath,
+               "Файл локализации не найден. Путь: " + TableName(genericPath, LanguageHelper::CurrentLanguage()));
 }
 
-void LocalizationManager::Load(const TextAsset& table, const std::string& genericPath, const std::string& crashLine) {
+// The built-in English table lies under the bundle's English one, and the current language's over both, key by key:
+// a text that a language's table lacks shows in English rather than empty, and a language offered without any
+// tables of its own reads wholly in English.
+void LocalizationManager::LoadLayers(const std::string& bundle, const std::string& genericPath,
+                                     const std::string& crashLine) {
     const std::string english = TableName(genericPath, LanguageHelper::GENERIC_LANG);
-    try {
-        Read(table ? JsonNode::Parse(table.Text()) : ObjectLoader::LoadFromTextAsset(english));
-    } catch (const std::exception& error) {
-        Outside::CrashReporter().Log(crashLine);
-        Read(ObjectLoader::LoadFromTextAsset(english));
-        VemraLogger::LogError("Error read localization", error);
+    Read(ObjectLoader::LoadFromTextAsset(english));
+    std::vector<std::string> names{english};
+    if (const std::string language = LanguageHelper::CurrentLanguage(); language != LanguageHelper::GENERIC_LANG)
+        names.push_back(TableName(genericPath, language));
+    for (const std::string& name : names) {
+        const TextAsset table = ObjectLoader::LoadResourceFromBundle<TextAsset>(bundle, name);
+        if (!table)
+            continue;
+        try {
+            Overlay(JsonNode::Parse(table.Text()));
+        } catch (const std::exception& error) {
+            Outside::CrashReporter().Log(crashLine);
+            VemraLogger::LogError("Error read localization", error);
+        }
     }
 }
 
@@ -44,6 +50,13 @@ void LocalizationManager::Read(const JsonNode& table) {
     if (!table.IsObject())
         throw FormatError("A localisation table is not an object");
     Localization = table;
+}
+
+void LocalizationManager::Overlay(const JsonNode& table) {
+    if (!table.IsObject())
+        throw FormatError("A localisation table is not an object");
+    for (const auto& [key, text] : table.Members())
+        Localization.Set(key, text);
 }
 
 std::optional<std::string> LocalizationManager::GetLocaledText(const std::string& key) const {

@@ -9,7 +9,8 @@ namespace Fablekit {
 
 class TextAsset;
 
-/// One key-to-text table in the current language. A table that is missing or unreadable gives way to the English one.
+/// One key-to-text table in the current language. A key that the language's table lacks, or a table that is missing or
+/// unreadable, gives way to the English text.
 class LocalizationManager {
 public:
     /// An object of keys and texts.
@@ -21,12 +22,14 @@ public:
     void InitBookLocalization(const std::string& bookName, const std::string& genericPath);
     /// Takes this table for its own. Throws when it is not an object.
     void Read(const JsonNode& table);
+    /// Lays this table's keys over those held. Throws when it is not an object.
+    void Overlay(const JsonNode& table);
 
     /// Absent, with a warning, when the table lacks the key.
     std::optional<std::string> GetLocaledText(const std::string& key) const;
 
 private:
-    void Load(const TextAsset& table, const std::string& genericPath, const std::string& crashLine);
+    void LoadLayers(const std::string& bundle, const std::string& genericPath, const std::string& crashLine);
 };
 
 } // namespace Fablekit

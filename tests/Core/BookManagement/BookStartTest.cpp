@@ -187,12 +187,17 @@ TEST_F(BareBookStart, ABrokenConfigurationStopsAtItsError) {
     ExpectStopAt("Создание конфига");
 }
 
-TEST_F(BareBookStart, AChangeToALanguageWithoutTextsStopsAtTheirError) {
-    LaunchWith({});
+TEST_F(BareBookStart, AChangeToALanguageWithoutTextsReadsOnInEnglish) {
+    LaunchWith({{"localization_en.json", R"({"one": "One", "two": "Two"})"},
+                {"chapter_1.json", R"({"p_1_1": [{"task": "narrator_dialog", "text": "one"},
+                                                  {"task": "narrator_dialog", "text": "two"}]})"}});
     reader.AwaitStory();
     EXPECT_TRUE(Shows("One"));
     GameManager::Instance()->LoadLocalization("ru");
-    ExpectStopAt("Инициализация локализации", 1);
+    driver.Wait(3);
+    EXPECT_FALSE(Logged("Инициализация локализации"));
+    EXPECT_FALSE(StoryReader::ControlShows("message_button")(reader.Look()));
+    EXPECT_TRUE(Shows("Two")) << "the story goes on from its save, in the book's English";
 }
 
 TEST_F(BookStart, AFailedDownloadIsRetriedAndAFailedRequestLeavesTheStory) {

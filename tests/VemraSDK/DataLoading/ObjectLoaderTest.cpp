@@ -28,10 +28,10 @@ protected:
         driver.Wait(1);
     }
 
-    static std::string Translate(const std::function<void(LocalizationManager&)>& load) {
+    static std::string Translate(const std::function<void(LocalizationManager&)>& load, const std::string& key) {
         LocalizationManager table;
         load(table);
-        return table.GetLocaledText("retry").value_or("absent");
+        return table.GetLocaledText(key).value_or("absent");
     }
 };
 
@@ -76,7 +76,7 @@ TEST_F(Loading, OutfitsAndLateAtlasesComeFromTheRunningBook) {
     EXPECT_THAT(found, testing::ElementsAre(true, false));
 }
 
-TEST_F(Loading, TextTablesFallBackToEnglish) {
+TEST_F(Loading, TextTablesFallBackToEnglishKeyByKey) {
     Preferences::SetString("LOCALIZATION_NAME", "ru");
     EXPECT_EQ(LanguageHelper::CurrentLanguage(), "en") << "no configuration lists it yet";
     LaunchToConsent();
@@ -84,16 +84,24 @@ TEST_F(Loading, TextTablesFallBackToEnglish) {
 
     const auto loadUi = [](LocalizationManager& table) { table.Init("ui_localization"); };
     Load("localization", {{"ui_localization_en.json", R"({"retry": "downloaded"})"}});
-    EXPECT_EQ(Translate(loadUi), "downloaded");
+    EXPECT_EQ(Translate(loadUi, "retry"), "downloaded");
+    EXPECT_EQ(Translate(loadUi, "ok_text"), "OK") << "a key that the downloaded table lacks is the built-in one";
     Load("localization", {{"ui_localization_ru.json", "{"}, {"ui_localization_en.json", R"({"retry": "downloaded"})"}});
-    EXPECT_EQ(Translate(loadUi), "Retry");
-    Load("lighthouse", {{"localization_en.json", R"({"retry": "the book's"})"}});
-    const auto loadBook = [](LocalizationManager& table) { table.InitBookLocalization("lighthouse", "localization"); };
-    EXPECT_EQ(Translate(loadBook), "absent");
+    EXPECT_EQ(Translate(loadUi, "retry"), "downloaded") << "an unreadable table leaves the English below it";
+    Load("localization", {{"ui_localization_ru.json", R"({"retry": "Повторить", "ok_text": ""})"},
+                          {"ui_localization_en.json", R"({"retry": "downloaded", "cancel": "Not now"})"}});
+    EXPECT_EQ(Translate(loadUi, "retry"), "Повторить");
+    EXPECT_EQ(Translate(loadUi, "ok_text"), "") << "an empty text is the language's own";
+    EXPECT_EQ(Translate(loadUi, "cancel"), "Not now") << "a key that the language lacks is English";
 
+    const auto loadBook = [](LocalizationManager& table) { table.InitBookLocalization("lighthouse", "localization"); };
+    Load("lighthouse", {{"localization_en.json", R"({"retry": "the book's", "line": "Hello"})"},
+                        {"localization_ru.json", R"({"line": "Привет"})"}});
+    EXPECT_EQ(Translate(loadBook, "retry"), "the book's") << "a book's own English stands for a text it lacks";
+    EXPECT_EQ(Translate(loadBook, "line"), "Привет");
     LanguageHelper::SetCurrentLanguage("tr");
     EXPECT_EQ(LanguageHelper::CurrentLanguage(), "en");
-    EXPECT_EQ(Translate(loadBook), "the book's");
+    EXPECT_EQ(Translate(loadBook, "line"), "Hello");
 }
 
 } // namespace
