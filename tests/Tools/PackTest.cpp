@@ -30,6 +30,12 @@ std::string Scenario(const std::string& task) {
     return R"({"tale_1_1": [)" + task + R"(, {"task": "complete_chapter"}]})";
 }
 
+/// The built-in English interface table with the girl's name.
+std::string InterfaceTable() {
+    std::string table = Files::Read(FABLEKIT_SOURCE_FOLDER "/resources/assets/ui_localization_en.json");
+    return table.insert(table.find('{') + 1, R"("ann": "Ann",)");
+}
+
 Tree SmallLibrary() {
     Tree tree{
         {"config.json", "{}"},
@@ -37,7 +43,7 @@ Tree SmallLibrary() {
             "chapters": {"tale_ch1": {"index": 1, "scenario": "any/one", "config": "start", "book_config": "book",
                                       "available_localizations": ["en"]}},
             "photos": {"Portrait": {"price": 1}}, "girls_icons": {"ann": "girls/ann"}}})"},
-        {"localization/ui_localization_en.json", R"({"ann": "Ann", "girl_window_dialog_text_0": "Hello"})"},
+        {"localization/ui_localization_en.json", InterfaceTable()},
         {"localization/library_localization_en.json", R"({"tale": "Tale", "tale_soon": "Soon", "tale_ch1_title": "One",
                                                           "tale_ch1_descr": "Sea", "tale_ch1_author": "Bo"})"},
         {"books/tale/texts/localization_en.json",
@@ -61,6 +67,13 @@ Tree SmallLibrary() {
     for (const std::string kind : {"banner", "banner_chapter", "info_icon", "info_icon_chapter", "preloader"})
         tree["covers/tale/tale_" + kind + ".svg"] = Opaque;
     return tree;
+}
+
+std::string LevelsOfNothing(int count) {
+    std::string levels = R"({"reward_type": "none"})";
+    for (int level = 1; level < count; ++level)
+        levels += R"(, {"reward_type": "none"})";
+    return levels;
 }
 
 std::vector<std::string> NamesOf(const JsonNode& entries) {
@@ -260,16 +273,11 @@ TEST_F(PackTest, ABadSourceIsNamedAndTheEarlierOutputStays) {
         {"stories_list.json", R"({"tale": {"girls": {"bea": {}}}})",
          "ui_localization_en.json: the text \"bea\" is missing, which stories_list.json needs for the book \"tale\"'s "
          "girl \"bea\""},
-        {"stories_list.json",
-         R"({"tale": {"girls": {"ann": {"levels": [{"reward_type": "none"}, {"reward_type": "none"}]}}}})",
-         "ui_localization_en.json: the text \"girl_window_dialog_text_1\" is missing, which stories_list.json needs "
-         "for "
-         "the book \"tale\"'s girl \"ann\" at level 2"},
+        {"stories_list.json", R"({"tale": {"girls": {"ann": {"levels": [)" + LevelsOfNothing(10) + "]}}}}",
+         "ui_localization_en.json: the text \"girl_window_dialog_text_5\" is missing, which stories_list.json needs "
+         "for the book \"tale\"'s girl \"ann\" at level 10"},
         {"stories_list.json", R"({"tale": {"audio_messages": {"note": {"price": 1, "path": "audio_messages/none"}}}})",
          "stories_list.json: the book \"tale\": the audio message \"note\" is not built into the app"},
-        {"stories_list.json", R"({"tale": {"audio_messages": {"note": {"path": "audio_messages/audio_iris"}}}})",
-         "ui_localization_en.json: the text \"iris\" is missing, which stories_list.json needs for the book \"tale\": "
-         "the audio message \"note\"'s speaker"},
         {"books/tale/start.json", R"({"default": {"last_hero_id": "hero_bo", "last_hero_cloth_id": "cape"}})",
          "start.json: \"last_hero_cloth_id\" \"cape\" is not among the book's \"clothes\""},
         {"books/tale/start.json", R"({"default": {"last_part_id": "tale_1_9"}})",
@@ -281,7 +289,47 @@ TEST_F(PackTest, ABadSourceIsNamedAndTheEarlierOutputStays) {
         {"books/tale/start.json", R"({"default": {"hero_name": "name_bo"}})",
          "localization_en.json: the text \"name_bo\" is missing, which start.json needs in \"hero_name\""},
         {"books/tale/one.json", R"({"tale_1_1": [], "tale_1_2": [], "tale_1_1": []})",
-         "one.json: the part \"tale_1_1\" is given twice"},
+         "one.json: the key \"tale_1_1\" is given twice in one object, and the app would keep only the last"},
+
+        // Prices that the app would turn against the reader, or that the game server could not read.
+        {"books/tale/book.json", R"({"clothes": {"coat": -30}})",
+         "book.json: \"clothes\": \"coat\": the price -30 is not a whole number from 0 to 2147483647"},
+        {"books/tale/book.json", R"({"rewards": {"tale_gift": -10}})",
+         "book.json: \"rewards\": \"tale_gift\": the price -10"},
+        {"books/tale/book.json", R"({"options": {"tale_ch1_yes": "20"}})",
+         "book.json: \"options\": \"tale_ch1_yes\": the price \"20\" is not"},
+        {"stories_list.json", R"({"tale": {"photos": {"Portrait": {"price": 29.5}}}})",
+         "stories_list.json: the book \"tale\": \"photos\": \"Portrait\": the price 29.5 is not"},
+        {"stories_list.json",
+         R"({"tale": {"audio_messages": {"note": {"price": -15, "path": "audio_messages/audio_iris"}}}})",
+         "stories_list.json: the book \"tale\": \"audio_messages\": \"note\": the price -15 is not"},
+        {"stories_list.json", R"({"tale": {"girls": {"ann": {"levels": [{"cost": "20", "reward_type": "none"}]}}}})",
+         "stories_list.json: the girl \"ann\", level 1: \"cost\": the price \"20\" is not"},
+        // What the reader would meet empty or not at all.
+        {"books/tale/texts/localization_en.json", R"({"hello": "Hi", "ann": "Ann", "hello": "Hello"})",
+         "localization_en.json: the key \"hello\" is given twice in one object"},
+        {"books/tale/texts/localization_en.json",
+         R"({"hello": "", "ann": "Ann", "tale_ch1_yes": "Yes", "coat": "Coat", "coat_descr": "Warm", "hero_bo": "Bo",
+             "hero_bo_descr": "Tall"})",
+         "localization_en.json: the text \"hello\" is empty, which one.json needs in part \"tale_1_1\", task 1"},
+        {"localization/library_localization_en.json",
+         R"({"tale": "", "tale_soon": "Soon", "tale_ch1_title": "One", "tale_ch1_descr": "Sea", "tale_ch1_author": "Bo"})",
+         "library_localization_en.json: the text \"tale\" is empty, which stories_list.json needs for the book"},
+        {"books/tale/one.json", Scenario(R"({"task": "show_item", "image": "ring"})"),
+         "one.json: part \"tale_1_1\", task 1: the card has no \"text\""},
+        {"books/tale/one.json", Scenario(R"({"task": "change_bg", "image": "sea", "colour": "#ffffff"})"),
+         "one.json: part \"tale_1_1\", task 1: the app reads no key \"colour\" here"},
+        {"books/tale/one.json", Scenario(R"({"task": "hero_dialog_chose", "emotion": "none", "text": "hello", "chose": [
+             {"chose_id": "tale_ch1_yes", "exec": {"task": "complete_chapter"}}]})"),
+         "task 1, answer \"tale_ch1_yes\": the app reads no key \"exec\" here"},
+        {"actors/ann/ann.preset", R"({"emotions": [{"emotion": "happy", "image": "calm"}]})",
+         "ann.preset: the preset has no \"neutral\" face, and the app would leave the character out"},
+        {"config.json", R"({"languages": {"en": {"available_books": ["tale"], "finished_books": ["tale"]}}})",
+         "config.json: the language \"en\": \"finished_books\" names \"tale\", which stories_list.json does not mark"},
+        // Names that differ from the file's.
+        {"books/tale/book.json", R"({"backgrounds": {"sea": "Places/SEA"}})",
+         "book.json: needs \"Places/SEA\", and finds only \"Places/Sea.svg\": a path names its file exactly"},
+        {"books/tale/old.jpeg", "", "old.jpeg: a bundle holds no files of this kind, only .json"},
     };
     ASSERT_EQ(Pack(SmallLibrary()), 0) << message;
     const Tree earlier = Output();
@@ -317,7 +365,8 @@ TEST_F(PackTest, RefusesAPictureThatTheAppWouldLeaveOut) {
         {"Sea.png", Png(1, 0, Repeated(Chunk("zTXt", std::string("k\0\0", 3) + DeflatedZeros(1000)), 9)),
          "Sea.png" + refused + ": it holds 9 compressed texts, more than 8"},
         {"Sea.png", Png(8000), "Sea.png" + refused + ": it has more than 33554432 pixels"},
-        {"Sea.png", background, "Sea.png" + refused},
+        {"Sea.png", background, "Sea.png" + refused + ": it is a JPEG under a .png name"},
+        {"Sea.jpg", Png(1), "Sea.jpg" + refused + ": it is a PNG under a .jpg name"},
     };
     for (const auto& [file, bytes, told] : cases) {
         SCOPED_TRACE(told);
@@ -329,22 +378,96 @@ TEST_F(PackTest, RefusesAPictureThatTheAppWouldLeaveOut) {
     }
 }
 
-TEST_F(PackTest, WarnsOfAFaceThatACharacterLacks) {
+TEST_F(PackTest, ASlipAcrossFilesIsNamed) {
+    ASSERT_EQ(Pack(SmallLibrary()), 0) << message;
+
+    const auto chapters = [](const std::string& languages) {
+        return R"({"tale": {"chapters": {
+            "tale_ch1": {"index": 1, "scenario": "one", "config": "start", "book_config": "book",
+                         "available_localizations": ["en"], "next_chapter": "tale_ch2"},
+            "tale_ch2": {"index": 2, "scenario": "two", "config": "start", "book_config": "book",
+                         "available_localizations": )" +
+               languages + R"(, "next_chapter": "tale_ch2"}}}})";
+    };
+    const Tree twoChapters{
+        {"localization/library_localization_en.json",
+         R"({"tale": "Tale", "tale_soon": "Soon", "tale_ch1_title": "One", "tale_ch1_descr": "Sea", "tale_ch1_author": "Bo",
+             "tale_ch2_title": "Two", "tale_ch2_descr": "Sky", "tale_ch2_author": "Bo"})"},
+        {"books/tale/two.json", R"({"tale_2_1": [{"task": "complete_chapter"}]})"},
+    };
     struct Case {
-        std::string task;
+        Tree changes;
+        std::vector<std::string> removed;
+        std::string told;
+    };
+    const std::string gift = R"({"task": "reward_player", "reward_id": "tale_gift"})";
+    const Case cases[] = {
+        {{{"stories_list.json", chapters(R"(["en"])")},
+          {"books/tale/book.json", R"({"rewards": {"tale_gift": 5}})"},
+          {"books/tale/one.json", Scenario(gift)},
+          {"books/tale/two.json", R"({"tale_2_1": [)" + gift + R"(, {"task": "complete_chapter"}]})"}},
+         {},
+         "two.json: part \"tale_2_1\", task 1: the reward \"tale_gift\" is also paid in the chapter \"tale_ch1\""},
+        {{{"stories_list.json", chapters("[]")}},
+         {},
+         "stories_list.json: the chapter \"tale_ch2\" lacks the language \"en\" of \"tale_ch1\" before it"},
+        {{{"stories_list.json", R"({"tale": {"is_finished": true, "chapters": {"tale_ch1": {"index": 1,
+             "scenario": "one", "config": "start", "book_config": "book", "available_localizations": ["en"]}}}})"},
+          {"config.json", R"({"languages": {"en": {"available_books": ["tale"], "finished_books": []}}})"}},
+         {},
+         "config.json: the language \"en\": \"finished_books\" lacks \"tale\", which stories_list.json marks "
+         "\"is_finished\", and the app would end its last chapter with \"To be continued\""},
+        {{{"stories_list.json", R"({"tale": {"audio_messages": {"note": {"path": "audio_messages/audio_iris"}}}})"},
+          {"localization/ui_localization_en.json", R"({"ann": "Ann", "girl_window_dialog_text_0": "Hello"})"}},
+         {},
+         "ui_localization_en.json: the text \"iris\" is missing, which stories_list.json needs for the book \"tale\": "
+         "the audio message \"note\"'s speaker"},
+        {{{"Places/Sea.jpeg", PictureFiles::Jpeg(40, 30)}},
+         {"Places/Sea.svg"},
+         "book.json: needs \"Places/Sea\", and finds only \"Places/Sea.jpeg\": an asset is a folder, or a picture "
+         "ending in .svg, .png or .jpg"},
+    };
+    const Tree earlier = Output();
+    for (const Case& bad : cases) {
+        SCOPED_TRACE(bad.told);
+        Tree sources = SmallLibrary();
+        for (const auto& [file, bytes] : twoChapters)
+            sources[file] = bytes;
+        for (const std::string& file : bad.removed)
+            sources.erase(file);
+        for (const auto& [file, bytes] : bad.changes)
+            sources[file] = bytes;
+        EXPECT_EQ(Pack(sources), 1);
+        EXPECT_THAT(message, HasSubstr(bad.told));
+        EXPECT_EQ(Output(), earlier);
+    }
+}
+
+TEST_F(PackTest, WarnsOfWhatTheAppShowsWithAStandIn) {
+    struct Case {
+        Tree changes;
         std::string told;
     };
     const Case cases[] = {
-        {R"({"task": "other_hero_dialog", "hero_id": "ann", "emotion": "happy", "text": "hello"})",
+        {{{"books/tale/one.json",
+           Scenario(R"({"task": "other_hero_dialog", "hero_id": "ann", "emotion": "happy", "text": "hello"})")}},
          "one.json: part \"tale_1_1\", task 1: the actor \"ann\" has no face \"happy\""},
-        {R"({"task": "hero_dialog_chose", "emotion": "sad", "text": "hello", "chose": [
-             {"chose_id": "tale_ch1_yes", "execute": {"task": "complete_chapter"}}]})",
+        {{{"books/tale/one.json",
+           Scenario(R"({"task": "hero_dialog_chose", "emotion": "sad", "text": "hello", "chose": [
+             {"chose_id": "tale_ch1_yes", "execute": {"task": "complete_chapter"}}]})")}},
          "one.json: part \"tale_1_1\", task 1: the hero \"hero_bo\" has no face \"sad\""},
+        {{{"config.json", R"({"languages": {"en": {}, "de": {}}})"}},
+         "config.json: the language \"de\" has no localization/ui_localization_de.json, and the app shows English "
+         "texts in its place"},
+        {{{"localization/ui_localization_en.json", R"({"ann": "Ann", "girl_window_dialog_text_0": "Hello",
+             "retry": "Retry"})"}},
+         "ui_localization_en.json: lacks "},
     };
     for (const Case& lacking : cases) {
         SCOPED_TRACE(lacking.told);
         Tree sources = SmallLibrary();
-        sources["books/tale/one.json"] = Scenario(lacking.task);
+        for (const auto& [file, bytes] : lacking.changes)
+            sources[file] = bytes;
         EXPECT_EQ(Pack(sources), 0);
         EXPECT_THAT(message, HasSubstr("fablekit-pack: warning: "));
         EXPECT_THAT(message, HasSubstr(lacking.told));

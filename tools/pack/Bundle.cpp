@@ -32,7 +32,11 @@ std::string ReadAll(zip_source_t* source) {
 /// Refuses, by the app's own rules, a picture that the app would leave out as missing. Like the app, it reads only
 /// the format that the ending names.
 void CheckPicture(const Path& file, const std::string& bytes, const std::string& ending) {
-    const auto type = ending == ".png" ? DecodingWork::FileType::Png : DecodingWork::FileType::Jpeg;
+    const bool png = ending == ".png";
+    if (bytes.starts_with(png ? "\xff\xd8" : "\x89PNG"))
+        throw FileError(file, std::string("the picture cannot be decoded: it is a ") + (png ? "JPEG" : "PNG") +
+                                  " under a " + ending + " name");
+    const auto type = png ? DecodingWork::FileType::Png : DecodingWork::FileType::Jpeg;
     std::string refusal = DecodingWork::RefusalOf(bytes, type);
     if (refusal.empty())
         refusal = DecodingWork::PixelsRefusalOf(bytes, type);
@@ -95,7 +99,8 @@ void Bundle::AddFile(const Path& file, const std::string& prefix) {
         if (!IsSound(file))
             throw FileError(file, "this is not a sound file");
     } else {
-        throw FileError(file, "a bundle holds no files of this kind");
+        throw FileError(file,
+                        "a bundle holds no files of this kind, only .json, .preset, .svg, .png, .jpg, .ogg and .wav");
     }
     Insert(name + ending, {file, std::move(bytes)});
 }
@@ -125,8 +130,14 @@ void Bundle::CheckPresets() const {
         Reading(file, [&] {
             for (const char* layer : {"body", "cloth", "head"})
                 check(preset.value(layer, ""));
-            for (const Json& face : preset.at("emotions"))
+            bool neutral = false;
+            for (const Json& face : preset.at("emotions")) {
                 check(face.at("image"));
+                neutral = neutral || face.value("emotion", "") == "neutral";
+            }
+            // It stands in for every face that the preset lacks.
+            if (!neutral)
+                throw FileError(file, "the preset has no \"neutral\" face, and the app would leave the character out");
         });
     }
 }

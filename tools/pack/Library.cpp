@@ -1,6 +1,7 @@
 #include "Library.h"
 
 #include "Bundle.h"
+#include "LibraryCheck.h"
 #include "StoryCheck.h"
 #include "VemraSDK/Player/Entities/GirlRelationshipData.h"
 
@@ -12,6 +13,10 @@ namespace Fablekit::Pack {
 namespace {
 
 constexpr int GirlPortraitCount = 3;
+/// What the path of an asset may name: a picture, or an actor's folder.
+constexpr const char* AssetEndings[] = {".svg", ".png", ".jpg", ""};
+constexpr const char* NotAnAsset = "an asset is a folder, or a picture ending in .svg, .png or .jpg";
+constexpr const char* NotTheSameName = "a path names its file exactly, in the same capitals";
 constexpr size_t GirlLevelsPerLine = 2;
 
 /// The catalogue may put folders before the name of a book's text asset.
@@ -54,13 +59,20 @@ public:
     Library Run() && {
         const Json catalogue = ReadObject(_catalogueFile);
         const Path configFile = _source / "config.json";
-        Reading(configFile, [&] { CheckBooksNamed(ReadObject(configFile), catalogue); });
+        const Json config = ReadObject(configFile);
+        Reading(configFile, [&] {
+            CheckBooksNamed(config, catalogue);
+            CheckFinishedBooks(configFile, config, catalogue);
+            CheckInterfaceTables(_source, config, _library.warnings);
+        });
         Json& list = _library.list;
         list["config"] = Seal("config", Gather(_source / "config.json"));
         list["stories_list"] = Seal("stories_list", Gather(_catalogueFile));
         list["localization"].push_back(Seal("localization", Gather(_source / "localization")));
         list["atlases"].push_back(PackCovers(catalogue));
         Reading(_catalogueFile, [&] {
+            CheckCataloguePrices(_catalogueFile, catalogue);
+            CheckChapterLanguages(_catalogueFile, catalogue);
             CheckLibraryTexts(catalogue);
             CheckAudioMessages(catalogue);
         });
@@ -148,9 +160,9 @@ private:
                 continue;
             const Json table = ReadObject(file);
             const auto need = [&](const std::string& key, const std::string& what) {
-                if (!Optional(table, key).is_string())
-                    throw FileError(file,
-                                    "the text \"" + key + "\" is missing, which stories_list.json needs for " + what);
+                if (const char* lack = TextLack(table, key))
+                    throw FileError(file, "the text \"" + key + "\" is " + lack +
+                                              ", which stories_list.json needs for " + what);
             };
             for (const auto& book : catalogue.items()) {
                 const std::string what = "the book \"" + book.key() + "\"";
@@ -233,9 +245,17 @@ private:
     Path FindAsset(const std::string& path, const Path& wantedBy) const {
         if (!StaysInside(path))
             throw FileError(wantedBy, "\"" + path + "\" is not a path inside the source folder");
-        for (const char* ending : {".svg", ".png", ".jpg", ""})
+        for (const char* ending : AssetEndings)
             if (const Path source = _source / (path + ending); exists(source))
                 return source;
+        // Say what is there, since the author sees the file.
+        const Path wanted = _source / path;
+        for (const Path& file : Children(wanted.parent_path()))
+            if (LowerCase(file.stem()) == LowerCase(wanted.filename()) ||
+                LowerCase(file.filename()) == LowerCase(wanted.filename()))
+                throw FileError(
+                    wantedBy, "needs \"" + path + "\", and finds only \"" + file.lexically_relative(_source).string() +
+                                  "\": " + (file.stem() == wanted.filename() ? NotAnAsset : NotTheSameName));
         throw FileError(wantedBy, "needs \"" + path + "\", which is missing");
     }
 
@@ -315,13 +335,15 @@ private:
                            .bookConfig = file(chapter.at("book_config")),
                            .characterItems = file("character_items"),
                            .index = chapter.value("index", 0),
-                           .book = ids};
+                           .book = ids,
+                           .rewards = &_rewards};
         for (const Json& language : Optional(chapter, "available_localizations"))
             files.texts.push_back(file("localization_" + language.get<std::string>()));
 
         Json bundles = Json::array();
         const Path& config = files.bookConfig;
         const Json configuration = ReadObject(config);
+        CheckBookPrices(config, configuration);
         for (const std::string& path : Reading(config, [&] { return AssetPaths(configuration); }))
             bundles.push_back(PackAsset(path, config));
         Reading(config, [&] {
@@ -347,6 +369,7 @@ private:
     std::map<std::string, Json> _assets;
     /// The character presets among those assets, by the asset's path.
     std::map<std::string, Json> _presets;
+    std::map<std::string, std::string> _rewards;
 };
 
 } // namespace

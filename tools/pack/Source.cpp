@@ -4,6 +4,7 @@
 #include <QString>
 #include <algorithm>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace Fablekit::Pack {
@@ -28,8 +29,21 @@ void WriteFile(const Path& file, const std::string& bytes) {
     std::filesystem::rename(unfinished, file);
 }
 
-Json ReadObject(const Path& file, const Json::parser_callback_t& watch) {
-    Json json = Reading(file, [&] { return Json::parse(ReadFile(file), watch); });
+Json ReadObject(const Path& file) {
+    // The app keeps the last of two members of one name, so the first is lost without a word.
+    std::vector<std::set<std::string>> objects;
+    const auto read = [&](int, Json::parse_event_t event, Json& parsed) {
+        if (event == Json::parse_event_t::object_start)
+            objects.emplace_back();
+        else if (event == Json::parse_event_t::object_end)
+            objects.pop_back();
+        else if (event == Json::parse_event_t::key && !objects.back().insert(parsed.get<std::string>()).second)
+            throw FileError(file, "the key " + parsed.dump() +
+                                      " is given twice in one object, and the app would "
+                                      "keep only the last");
+        return true;
+    };
+    Json json = Reading(file, [&] { return Json::parse(ReadFile(file), read); });
     if (!json.is_object())
         throw FileError(file, "a JSON object is expected");
     return json;
@@ -55,6 +69,11 @@ const Json& Optional(const Json& object, const std::string& key) {
     static const Json none;
     const auto member = object.find(key);
     return member == object.end() ? none : *member;
+}
+
+const char* TextLack(const Json& table, const std::string& key) {
+    const Json& text = Optional(table, key);
+    return !text.is_string() ? "missing" : text.get<std::string>().empty() ? "empty" : nullptr;
 }
 
 } // namespace Fablekit::Pack

@@ -23,8 +23,8 @@ public:
 
 std::string ReadFile(const Path& file);
 void WriteFile(const Path& file, const std::string& bytes);
-/// Throws unless the file holds a JSON object. `watch` sees each step of the reading, and may throw.
-Json ReadObject(const Path& file, const Json::parser_callback_t& watch = nullptr);
+/// Throws unless the file holds a JSON object, each of whose objects names a member once.
+Json ReadObject(const Path& file);
 /// A folder's children in the order of their names, without the hidden ones. Empty when there is no such folder.
 std::vector<Path> Children(const Path& folder);
 /// In hexadecimal digits.
@@ -33,6 +33,9 @@ std::string LowerCase(const std::string& name);
 
 /// The member of this name, or a null, which iterates as empty.
 const Json& Optional(const Json& object, const std::string& key);
+
+/// Why a table's text of this key would show empty: "missing" or "empty"; null when it shows.
+const char* TextLack(const Json& table, const std::string& key);
 
 /// Runs `read`, and blames `file` when a key is missing or a value is of the wrong kind.
 template <class Read> auto Reading(const Path& file, Read read) {

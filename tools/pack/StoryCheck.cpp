@@ -29,21 +29,61 @@ constexpr Reference References[] = {
     {TaskType::force_change_head, "id", "heads"},       {TaskType::force_change_character, "id", "characters"},
 };
 
+/// The keys that the app reads of each kind of task besides "task", and of an answer and a branch. It does not see
+/// any other, so a misspelt one is lost without a word.
+const std::map<TaskType, std::set<std::string>> TaskKeys = [] {
+    using enum TaskType;
+    const std::set<std::string> none, line{"text"}, face{"text", "emotion"}, id{"id"},
+        branches{"branch_true", "branch_false"};
+    return std::map<TaskType, std::set<std::string>>{
+        {input_your_hero_name, line},
+        {save, none},
+        {hero_dialog, face},
+        {narrator_dialog, line},
+        {tutorial_dialog, line},
+        {other_hero_dialog, {"text", "emotion", "hero_id"}},
+        {play_sound, {"sound"}},
+        {stop_sounds, none},
+        {hero_dialog_chose, {"text", "emotion", "chose"}},
+        {play_animation, {"animation"}},
+        {set_bg, {"image"}},
+        {change_bg, {"image", "color", "anim_type"}},
+        {auto_check_premium, branches},
+        {complete_chapter, none},
+        {goto_part, {"goto"}},
+        {continue_part, none},
+        {force_change_outfit, id},
+        {force_change_head, id},
+        {force_change_character, id},
+        {reward_player, {"reward_id"}},
+        {show_item, {"text", "image"}},
+        {show_photo, {"image"}},
+        {customize, {"type", "id", "default_id"}},
+        {lock_customize, none},
+        {unlock_customize, none},
+        {options_check, {"brunches", "default_task"}},
+        {empty_task, none},
+        {interrupt, none},
+        {unforce_change_outfit, none},
+        {unforce_change_head, none},
+        {check_idfa, branches},
+        {ask_idfa, branches},
+        {meet_girl, id},
+        {check_tutorial, none},
+        {check_config, {"key", "expected", "execute"}},
+        {show_audio_message, id},
+    };
+}();
+const std::set<std::string> AnswerKeys{"chose_id", "execute"};
+const std::set<std::string> BranchKeys{"required", "execute"};
+
 /// The kinds whose line shows a face, which the app reads before it builds the line.
 constexpr TaskType Faces[] = {TaskType::hero_dialog, TaskType::other_hero_dialog, TaskType::hero_dialog_chose};
 /// The kinds that the app skips when they have no text to show.
 constexpr TaskType Lines[] = {TaskType::hero_dialog, TaskType::narrator_dialog, TaskType::other_hero_dialog,
                               TaskType::hero_dialog_chose};
-
-/// The reader would keep the last of two parts of one id in silence, and a jump could not tell them apart.
-Json ReadScenario(const Path& file) {
-    std::set<std::string> parts;
-    return ReadObject(file, [&](int depth, Json::parse_event_t event, const Json& parsed) {
-        if (depth == 1 && event == Json::parse_event_t::key && !parts.insert(parsed.get<std::string>()).second)
-            throw FileError(file, "the part " + parsed.dump() + " is given twice");
-        return true;
-    });
-}
+/// The kinds that show their text on a card, which would be empty without it.
+constexpr TaskType Cards[] = {TaskType::show_item};
 
 /// A key that is absent reads as the empty text, as the app reads it.
 std::string TextOf(const Json& task, const char* key) {
@@ -90,7 +130,7 @@ bool Closes(const Json& task) {
 class StoryCheck {
 public:
     StoryCheck(const ChapterFiles& files, const Json& book, const Bundle& bundle, Warnings& warnings)
-        : _files(files), _book(book), _bundle(bundle), _warnings(warnings), _scenario(ReadScenario(files.scenario)),
+        : _files(files), _book(book), _bundle(bundle), _warnings(warnings), _scenario(ReadObject(files.scenario)),
           _config(ReadObject(files.bookConfig)) {
         for (const Path& file : files.texts)
             _texts.emplace_back(file, ReadObject(file));
@@ -202,8 +242,13 @@ private:
             CheckFace(task, *kind, where);
         if (*kind == TaskType::customize && !ParseEnum<CustomizeType>(TextOf(task, "type")))
             Fail(where, "\"" + TextOf(task, "type") + "\" is no kind of look, and the app would skip the task");
+        CheckKeys(task, TaskKeys.at(*kind), where);
         if (std::ranges::count(Lines, *kind) && TextOf(task, "text").empty())
             Fail(where, "the line has no \"text\", and the app would skip it");
+        if (std::ranges::count(Cards, *kind) && TextOf(task, "text").empty())
+            Fail(where, "the card has no \"text\", and the app would show it empty");
+        if (*kind == TaskType::reward_player)
+            CheckPaidOnce(TextOf(task, "reward_id"), where);
         if (*kind == TaskType::change_bg)
             CheckTransition(task, where);
 
@@ -231,11 +276,13 @@ private:
                 Fail(where, "the answer \"" + id + "\" lacks \"" + mark +
                                 "\", the chapter's number, so restarting the chapter would not forget it");
             CheckText(id, _files.scenario, where);
+            CheckKeys(answer, AnswerKeys, where + ", answer \"" + id + "\"");
             CheckTask(Optional(answer, "execute"), where + ", answer \"" + id + "\"");
         }
         const Json& branches = Optional(task, "brunches");
         for (size_t branch = 0; branch < branches.size(); ++branch) {
             const std::string place = where + ", branch " + std::to_string(branch + 1);
+            CheckKeys(branches[branch], BranchKeys, place);
             const Json& required = Optional(branches[branch], "required");
             if (!required.is_null() && !(required.is_array() && std::ranges::all_of(required, &Json::is_string)))
                 Fail(place, "\"required\" is not a list of answers, and the app would take the branch always");
@@ -248,6 +295,24 @@ private:
         for (const char* nested : {"branch_true", "branch_false", "default_task", "execute"})
             if (task.contains(nested))
                 CheckTask(task.at(nested), where + ", \"" + nested + "\"");
+    }
+
+    void CheckKeys(const Json& object, const std::set<std::string>& known, const std::string& where) const {
+        if (!object.is_object())
+            return;
+        for (const auto& member : object.items())
+            if (member.key() != "task" && !known.contains(member.key()))
+                Fail(where, "the app reads no key \"" + member.key() + "\" here, and would go on without it");
+    }
+
+    /// The profile keeps a taken reward by its id alone, so a second chapter that pays it would pay nothing.
+    void CheckPaidOnce(const std::string& reward, const std::string& where) const {
+        if (!_files.rewards)
+            return;
+        const auto [payer, added] = _files.rewards->try_emplace(reward, _files.chapterId);
+        if (!added && payer->second != _files.chapterId)
+            Fail(where, "the reward \"" + reward + "\" is also paid in the chapter \"" + payer->second +
+                            "\", and a reader who took it there would take nothing here");
     }
 
     void CheckTransition(const Json& task, const std::string& where) const {
@@ -286,9 +351,9 @@ private:
 
     void CheckText(const std::string& key, const Path& neededBy, const std::string& where) const {
         for (const auto& [file, table] : _texts)
-            if (!Optional(table, key).is_string())
-                throw FileError(file, "the text \"" + key + "\" is missing, which " + neededBy.filename().string() +
-                                          " needs in " + where);
+            if (const char* lack = TextLack(table, key))
+                throw FileError(file, "the text \"" + key + "\" is " + lack + ", which " +
+                                          neededBy.filename().string() + " needs in " + where);
     }
 
     /// The wardrobe and the hero show an outfit from the atlas that the book's item list gives for it.

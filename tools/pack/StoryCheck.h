@@ -34,6 +34,8 @@ struct ChapterFiles {
     /// The character presets of the book's actors, by the actor's id.
     std::map<std::string, Json> actors;
     BookIds book;
+    /// The chapter that pays each reward of the library, which a reader takes once.
+    std::map<std::string, std::string>* rewards = nullptr;
 };
 
 /// Throws when a book's configuration names answers or parts that none of the book's chapters has. Comes after the
