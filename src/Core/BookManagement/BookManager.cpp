@@ -127,6 +127,8 @@ void BookManager::LoadLocalization() {
         LoadLastSave("");
 }
 
+void BookManager::ShowBrokenStory() { ShowStartError("bundles_error", LeaveStory); }
+
 void BookManager::CloseBook() {
     Preferences::SetInt(ActiveBookKey, 0);
     if (!LibraryManager::Instance()->IsCurrentBookMiniStory())

@@ -63,6 +63,9 @@ public:
     /// In reading order; empty while no book is open.
     std::vector<std::string> GetParts() const;
     void CompleteChapter();
+    /// Whether a record of what the story does, for the analytics service or a crash report, may be written. A run of
+    /// tasks writes only its first few.
+    bool AllowRecord();
     void Save();
     void LocalSave();
 
@@ -168,7 +171,12 @@ private:
 
     void RunTask();
     void RunInChain(const Action& step);
-    void FinishChain(const TaskChain& chain);
+    void FinishChain(TaskChain& chain);
+    /// Counts a task or a part of the run, and stops the story at a run that goes on too long.
+    bool TakeStep();
+    void StopRunaway(const std::string& problem, const char* error);
+    /// The message of a start whose content does not read; its button leaves the story.
+    static void ShowBrokenStory();
     void ProcessTask();
     void ExecuteNextTask();
     bool TryTaskStep(const Action& step);

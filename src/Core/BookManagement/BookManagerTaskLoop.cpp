@@ -2,6 +2,7 @@
 
 #include "Core/Configuration/Entities/ChapterScenario.h"
 #include "Core/Configuration/Entities/PartId.h"
+#include "Core/Tasks/TaskRun.h"
 #include "Core/Tools/VemraLogger.h"
 #include "Platform/Outside/OutsideServices.h"
 #include "VemraSDK/BookAnalytics/AnalyticsHelper.h"
@@ -23,6 +24,9 @@ constexpr int LastPartWithInstantBackgrounds = 1;
 constexpr int LastPartWithoutServerSave = 3;
 /// Without the reader only the hero's look can change a branch, so a part reached this often is reached for ever.
 constexpr int MaxVisitsInChain = 16;
+/// What one run of tasks may tell the analytics service and the crash reports. A story's run tells a few things; one
+/// that runs for long would otherwise write for as long.
+constexpr int MostRecordsInRun = 100;
 
 const std::string& BookId() { return LibraryManager::Instance()->CurrentBookId; }
 
@@ -40,6 +44,10 @@ struct BookManager::TaskChain {
     bool NextRequested = false;
     bool NeedsServerSave = false;
     int TasksRun = 0;
+    /// Tasks started and parts entered.
+    int Steps = 0;
+    int RecordsLeft = MostRecordsInRun;
+    int RecordsLeftOut = 0;
     std::unordered_map<std::string, int> PartVisits;
 };
 
@@ -74,11 +82,39 @@ void BookManager::RunInChain(const Action& step) {
         return;
     _chain = nullptr;
     FinishChain(*chain);
+    if (chain->RecordsLeftOut > 0)
+        Log::Warning(Format("{0}: a run of {1} tasks left {2} of its records out", Place(), chain->TasksRun,
+                            chain->RecordsLeftOut));
     ForeseeComingTasks();
 }
 
+bool BookManager::AllowRecord() {
+    if (!_chain || _chain->RecordsLeft-- > 0)
+        return true;
+    ++_chain->RecordsLeftOut;
+    return false;
+}
+
+bool BookManager::TakeStep() {
+    if (++_chain->Steps <= TaskRun::MostSteps)
+        return true;
+    StopRunaway(Format("the story runs {0} tasks and parts without showing anything, more than the {1} that it may",
+                       _chain->Steps, TaskRun::MostSteps),
+                "Слишком много тасков подряд");
+    return false;
+}
+
+// The reason why the story stops is told even when the run has told all it may.
+void BookManager::StopRunaway(const std::string& problem, const char* error) {
+    _chain->RecordsLeft = std::max(_chain->RecordsLeft, 1);
+    SendCurrentTaskError(error);
+    Log::Error(Place() + ": " + problem);
+    StopReading();
+    ShowBrokenStory();
+}
+
 // Every task of a chain is reported as the one at which the story came to rest.
-void BookManager::FinishChain(const TaskChain& chain) {
+void BookManager::FinishChain(TaskChain& chain) {
     const ITask* const task = CurrentTask();
     if (!task || chain.TasksRun == 0)
         return;
@@ -86,7 +122,9 @@ void BookManager::FinishChain(const TaskChain& chain) {
     const int stepIndex = save.LastStepId - 1;
     PreviousTaskType = task->GetTaskType();
     _debugString = Format("{2} {0} t={1}", save.LastPartId, stepIndex, save.LastChapterId);
-    for (int report = 0; report < chain.TasksRun; ++report)
+    const int reports = std::clamp(chain.RecordsLeft, 0, chain.TasksRun);
+    chain.RecordsLeftOut += chain.TasksRun - reports;
+    for (int report = 0; report < reports; ++report)
         AnalyticsHelper::SendTaskInfo(BookId(), save.LastChapterId, save.LastPartId, save.ParentPartId, stepIndex,
                                       PreviousTaskType);
     // At a chapter's end the completion saves.
@@ -115,6 +153,8 @@ void BookManager::ProcessTask() {
 }
 
 void BookManager::ExecuteNextTask() {
+    if (!TakeStep())
+        return;
     ++_turn;
     ++WorkingSave().LastStepId;
     FixBackgroundTask();
@@ -139,8 +179,9 @@ bool BookManager::TryTaskStep(const Action& step) {
     if (!_isReading)
         return false;
     const StorySaveDataEntity& save = WorkingSave();
-    Outside::CrashReporter().Log(
-        Format("Book error: Trying to execute task {0} in part {1}", save.LastStepId - 1, save.LastPartId));
+    if (AllowRecord())
+        Outside::CrashReporter().Log(
+            Format("Book error: Trying to execute task {0} in part {1}", save.LastStepId - 1, save.LastPartId));
     SendCurrentTaskError("Не удалось выполнить таск");
     if (std::cmp_equal(save.LastStepId, _currentPart->Tasks.size()))
         ChangeToNextPart();
@@ -206,10 +247,14 @@ void BookManager::ChangeCurrentPart(std::string part) {
 }
 
 void BookManager::EnterPart(const std::string& part) {
-    if (++_chain->PartVisits[part] > MaxVisitsInChain) {
-        SendCurrentTaskError("Бесконечный цикл переходов");
-        return DialogSystem::Instance()->CloseBook();
-    }
+    if (!TakeStep())
+        return;
+    if (const int visits = ++_chain->PartVisits[part]; visits > MaxVisitsInChain)
+        return StopRunaway(
+            Format("the story enters the part {0} for the {1}th time without showing anything, and would "
+                   "go round for ever",
+                   part, visits),
+            "Бесконечный цикл переходов");
 
     auto& parts = _currentChapterScenario->Parts;
     StorySaveDataEntity& save = WorkingSave();

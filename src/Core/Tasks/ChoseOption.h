@@ -13,6 +13,9 @@ class ChoseOption : public std::enable_shared_from_this<ChoseOption> {
 public:
     enum class Type { Free, Premium, Ad };
 
+    /// The most answers that one choice offers: far more than a story asks, and few enough that each has its button.
+    static constexpr size_t MostPerChoice = 50;
+
     ChoseOption(std::string choseId, std::string text) : ChoseId(std::move(choseId)), Text(std::move(text)) {}
 
     /// Also the key of the answer's text.

@@ -27,7 +27,7 @@ const PlayerEntity& Player() { return *PlayerManager::Instance()->Player(); }
 
 /// The caller never sees a failure of the service; it is logged under this label.
 template <class Call> void Send(const std::string& label, Call call) {
-    if (!AnalyticsHelper::IsEnabled)
+    if (!AnalyticsHelper::IsEnabled || !BookManager::Instance()->AllowRecord())
         return;
     try {
         call(Outside::Analytics());

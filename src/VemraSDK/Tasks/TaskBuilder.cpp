@@ -8,6 +8,8 @@
 #include "VemraSDK/Tasks/HeroLookTasks.h"
 #include "VemraSDK/Tasks/SceneTasks.h"
 
+#include <ranges>
+
 namespace Fablekit {
 
 using namespace ContentReading;
@@ -54,7 +56,13 @@ constexpr auto Branches = [](auto& task, const Source& source) {
 void Line(LineTask& task, const Source& source) { task.Text = source.LocalizedText(); }
 
 void Answers(DialogChoseTask& task, const Source& source) {
-    for (const JsonNode& answer : ElementsOf(source.Json["chose"])) {
+    const std::vector<JsonNode>& answers = ElementsOf(source.Json["chose"]);
+    if (answers.size() > ChoseOption::MostPerChoice)
+        source.Builder.LogSlip(Format("the choice holds {0} answers, more than the {1} that a choice may hold; those "
+                                      "from \"{2}\" on are left out",
+                                      answers.size(), ChoseOption::MostPerChoice,
+                                      TextOf(answers[ChoseOption::MostPerChoice]["chose_id"])));
+    for (const JsonNode& answer : answers | std::views::take(ChoseOption::MostPerChoice)) {
         const std::string id = TextOf(answer["chose_id"]);
         auto option = std::make_shared<ChoseOption>(id, source.Builder.Localize(id).value_or(""));
         option->InnerTask = source.Nested(answer["execute"]);
@@ -160,6 +168,8 @@ std::shared_ptr<ITask> TaskBuilder::MakeTask(const JsonNode& json, const TaskBas
         return std::make_shared<EmptyTask>();
     }
 }
+
+void TaskBuilder::LogSlip(const std::string& problem) const { Log::Warning(Format("{0}: {1}", _place, problem)); }
 
 std::optional<std::string> TaskBuilder::Localize(const std::string& key) const {
     auto text = _texts(key);

@@ -19,6 +19,8 @@ public:
     std::shared_ptr<ITask> MakeTask(const JsonNode& json, const TaskBase* parenTask) override;
     void SetPlace(std::string place) override { _place = std::move(place); }
 
+    /// Tells the book's author, in every run, of what the reader will miss, with the place of the task being built.
+    void LogSlip(const std::string& problem) const;
     /// A key that the table lacks is logged with the place of the task that needs it.
     std::optional<std::string> Localize(const std::string& key) const;
 

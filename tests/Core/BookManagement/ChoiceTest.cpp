@@ -1,5 +1,8 @@
 #include "Support/StoryTest.h"
+#include "Support/TemplateFields.h"
 #include "VemraSDK/Player/PlayerManager.h"
+#include "VemraSDK/UI/DialogSystem/DialogSystem.h"
+#include "VemraSDK/UI/DialogSystem/HeroUiDialogBehaviour.h"
 
 namespace Fablekit {
 namespace {
@@ -92,6 +95,24 @@ TEST_F(Choices, AnAnswerReachesTheSaveAcrossAProfileRead) {
     driver.Wait(1);
     EXPECT_THAT(ServerSave()["used_options"].AsStringList(), ElementsAre("Yes"));
     EXPECT_THAT(Reported("part_changed", "reason"), ElementsAre("HeroDialogChoseTask"));
+}
+
+// A choice past the most that one may hold offers its first answers, and its author learns of the rest.
+TEST_F(Choices, AChoiceOfTooManyAnswersOffersTheMostThatOneMayHold) {
+    const size_t most = ChoseOption::MostPerChoice;
+    OrderedMap<JsonNode> answers;
+    for (size_t answer = 0; answer <= most; ++answer)
+        answers.Set(Format("a_ch1_{0}", answer), Line(Format("Took {0}", answer)));
+    Play({Choice("Ask", answers)});
+    const SceneObject hero = DialogSystem::Instance()->HeroDialogBehaviour->Object();
+    EXPECT_EQ(FieldOf<SceneObject>(hero, "optionsParent").Children().size(), most);
+    EXPECT_EQ(hero.Number("optionsCount"), static_cast<float>(most));
+    EXPECT_TRUE(Logged(Format("book lighthouse, chapter lighthouse_ch1, part part_1_2, task 1: the choice holds {0} "
+                              "answers, more than the {1} that a choice may hold; those from \"a_ch1_{1}\" on are "
+                              "left out",
+                              most + 1, most)));
+    reader.Tap("option_0");
+    AwaitText("Took 0");
 }
 
 } // namespace

@@ -1,4 +1,7 @@
 #include "Core/BookManagement/BookManager.h"
+#include "Core/Tasks/TaskRun.h"
+#include "Platform/Outside/RecordFile.h"
+#include "Platform/Storage/Files.h"
 #include "Support/StoryTest.h"
 #include "VemraSDK/Player/PlayerManager.h"
 
@@ -141,16 +144,68 @@ TEST_F(TaskLoop, TenThousandTasksInARowRunInOrder) {
     EXPECT_EQ(BookManager::Instance()->SoundId(), "9999");
 }
 
-TEST_F(TaskLoop, AnEndlessLoopIsReportedAndClosesTheStory) {
-    Publish({{"p_1_1", {Line("One"), Goto("p_1_2")}},
-             {"p_1_2", {Goto("p_1_3")}},
-             {"p_1_3", {Task("empty_task"), Goto("p_1_2")}}});
+struct RunawayCase {
+    const char* Name;
+    /// Entered after the first line.
+    std::function<OrderedMap<Tasks>()> Parts;
+    const char* Error;
+
+    friend void PrintTo(const RunawayCase& test, std::ostream* out) { *out << test.Name; }
+};
+
+OrderedMap<Tasks> Ring(int parts) {
+    OrderedMap<Tasks> ring{{"p_1_1", {Line("One"), Goto("p_1_2")}}};
+    for (int part = 2; part <= parts + 1; ++part)
+        ring.Set(Format("p_1_{0}", part), {Goto(Format("p_1_{0}", part > parts ? 2 : part + 1))});
+    return ring;
+}
+
+class ARunThatShowsNothing : public StoryTest, public testing::WithParamInterface<RunawayCase> {
+protected:
+    /// Of the analytics service and the crash reports, in the whole run of the app.
+    size_t Records() const {
+        size_t records = 0;
+        for (const char* service : {"analytics", "crashes"})
+            records += RecordFile(service).ReadAll().size();
+        return records;
+    }
+};
+
+TEST_P(ARunThatShowsNothing, StopsAtTheBookStartMessageHavingWrittenLittle) {
+    Publish(GetParam().Parts());
     LaunchToStory();
     TapScene();
+    EXPECT_LT(Records(), 300u);
+    EXPECT_FALSE(Files::FileExists(temp / "data/records/analytics.jsonl.old"));
+    EXPECT_THAT(BookErrors(), ElementsAre(GetParam().Error));
+    EXPECT_FALSE(Shows("Never"));
+    reader.Await(StoryReader::ControlShows("message_button"));
+
+    reader.Tap("message_button");
     reader.Await(StoryReader::ControlShows(Book));
-    EXPECT_THAT(BookErrors(), ElementsAre("Бесконечный цикл переходов"));
     EXPECT_FALSE(BookManager::Instance()->IsBookActive());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    UntilItsBound, ARunThatShowsNothing,
+    testing::Values(RunawayCase{"ALoop",
+                                [] {
+                                    return OrderedMap<Tasks>{{"p_1_1", {Line("One"), Goto("p_1_2")}},
+                                                             {"p_1_2", {Goto("p_1_3")}},
+                                                             {"p_1_3", {Task("empty_task"), Goto("p_1_2")}}};
+                                },
+                                "Бесконечный цикл переходов"},
+                    // Each part is entered fewer times than a loop would be.
+                    RunawayCase{"ARing", [] { return Ring(TaskRun::MostSteps / 16); }, "Слишком много тасков подряд"},
+                    RunawayCase{"ARunOfBackgrounds",
+                                [] {
+                                    Tasks tasks{Line("One")};
+                                    tasks.insert(tasks.end(), TaskRun::MostSteps, SetBackground());
+                                    tasks.push_back(Line("Never"));
+                                    return OrderedMap<Tasks>{{"p_1_1", tasks}};
+                                },
+                                "Слишком много тасков подряд"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(TaskLoop, BadContentIsReportedAndPassedOver) {
     Publish({{"p_1_1",
