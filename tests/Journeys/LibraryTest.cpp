@@ -192,6 +192,23 @@ TEST_F(LibraryTest, RestartingABookNeedsAConfirmationAndRunsOnce) {
     EXPECT_FALSE(driver.Find("restart"));
 }
 
+// The server restarts the book, and its reply is cut short.
+TEST_F(LibraryTest, ABookRestartWhoseReplyIsLostShowsTheServersPlaceOnTheCard) {
+    SetProgress(3, 2);
+    LaunchToLibrary();
+    reader.Tap("banner");
+    reader.Tap("restart");
+    reader.Tap("restart_book");
+    server.Spoil("reset-book", R"({"status": 1, "result_ent)");
+    reader.Tap("confirm_accept");
+    driver.Wait(3);
+    EXPECT_EQ(server.Count("reset-book"), 1);
+    ASSERT_TRUE(server.Player()["histories"]["lighthouse"].IsMissing()) << "the server restarted it";
+    EXPECT_TRUE(Shows("Chapters: 3")) << DescribeScreen();
+    EXPECT_FALSE(driver.Find("restart"));
+    EXPECT_FALSE(PlayerManager::Instance()->GetBookSaveData("lighthouse"));
+}
+
 TEST_F(LibraryTest, AMiniStoryIsBoughtWithCrystalsFromTheDatingPage) {
     server.ChangeSettings(R"({"roulette_type": 0})");
     LaunchToLibrary();

@@ -24,9 +24,9 @@ struct ServerRequest {
     bool IgnoresResult = false;
     /// Only a listed result is answered; anything else goes without an answer, a report or a window.
     bool FailsSilently = false;
-    /// It may change the balances, a girl's level or what the player owns. When its reply leaves unsaid what the
-    /// server did, or the server refuses for want of money or says that it was done before, the profile keeper reads
-    /// the server's profile before the caller hears of it.
+    /// It may change the balances, a girl's level, what the player owns or where a book's reader stands. When its reply
+    /// leaves unsaid what the server did, or the server refuses for want of money or says that it was done before, the
+    /// profile keeper reads the server's profile before the caller hears of it.
     bool ChangesProfile = false;
     /// The app held the thing as owned when it asked: the server's "owned" then leaves nothing in doubt.
     bool WasOwned = false;

@@ -8,7 +8,8 @@ void GameServerDataProvider::UserResetBook(ResultAction action, const std::strin
     const FormFields form{{"book_id", bookId}};
     const ServerRequest request{.Path = ApiPath::ResetBook,
                                 .Results = {{0, ClientResult::Error_BookWasNotStarted}, {1, ClientResult::Success}},
-                                .SentData = AsSentData(form)};
+                                .SentData = AsSentData(form),
+                                .ChangesProfile = true};
     WebClient()->PostBodyUserResetBook(form, Await(_userResetBookAction, std::move(action), request));
 }
 
