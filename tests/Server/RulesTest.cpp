@@ -2,6 +2,9 @@
 #include "Server/ServerTest.h"
 #include "server/Cipher.h"
 
+#include <filesystem>
+#include <zip.h>
+
 namespace Fablekit {
 namespace {
 
@@ -270,6 +273,32 @@ TEST_F(ServerTest, MalformedRequestsGetAnErrorAndChangeNothing) {
         EXPECT_NE(JsonNode::Parse(reply.Body)["error"].Value(), "");
     }
     EXPECT_EQ(game->ReadPlayer(device), before);
+}
+
+// A library packed some other way may hold them.
+TEST_F(ServerTest, APriceThatIsNotAWholeNumberOfZeroOrMoreIsNamed) {
+    const struct {
+        std::string bundle, entry, text, told;
+    } cases[] = {
+        {"tale", "prices.json", R"({"clothes": {"gown": -30}})",
+         "android/tale: \"clothes\": \"gown\": the price -30 is not a whole number"},
+        {"tale", "prices.json", R"({"options": {"kiss": "20"}})", "\"options\": \"kiss\": the price \"20\""},
+        {"tale", "prices.json", R"({"rewards": {"prize": 2.5}})", "\"rewards\": \"prize\": the price 2.5"},
+        {"stories_list", "stories_list.json", R"({"tale": {"photos": {"portrait": {"price": -15}}}})",
+         "android/stories_list: the book \"tale\": \"photos\": \"portrait\": the price -15"},
+        {"stories_list", "stories_list.json", R"({"tale": {"girls": {"ann": {"levels": [{"cost": "20"}]}}}})",
+         "the girl \"ann\", level 1: \"cost\": the price \"20\""},
+    };
+    for (const auto& bad : cases) {
+        const std::string bundle = content + "/android/" + bad.bundle;
+        zip_t* archive = zip_open(bundle.c_str(), 0, nullptr);
+        zip_file_add(archive, bad.entry.c_str(), zip_source_buffer(archive, bad.text.data(), bad.text.size(), 0),
+                     ZIP_FL_OVERWRITE);
+        zip_close(archive);
+        EXPECT_THAT([&] { Restart(); }, testing::ThrowsMessage<std::exception>(HasSubstr(bad.told))) << bad.text;
+        std::filesystem::remove_all(content);
+        PackSmallLibrary(content);
+    }
 }
 
 TEST_F(ServerTest, TheSettingsFileSetsTheEconomyAndABadOneIsNamed) {

@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <fstream>
+#include <limits>
 
 namespace Fablekit::Server {
 namespace {
@@ -13,6 +14,24 @@ std::string ToLower(std::string text) {
 }
 
 Json Section(const Json& json, const char* name) { return json.value(name, Json::object()); }
+
+/// The player's balances are counted in 32 bits.
+constexpr uint64_t MostPrice = std::numeric_limits<int32_t>::max();
+
+/// A price below zero would pay the player for buying, and a text or a fraction is a slip of the author's.
+int PriceOf(const Json& price, const std::string& where) {
+    if (!price.is_number_unsigned() || price.get<uint64_t>() > MostPrice)
+        throw std::runtime_error(where + ": the price " + price.dump() + " is not a whole number from 0 to " +
+                                 std::to_string(MostPrice));
+    return price.get<int>();
+}
+
+Catalogue::Crystals PricesOf(const Json& config, const std::string& table) {
+    Catalogue::Crystals prices;
+    for (const Json section = Section(config, table.c_str()); const auto& [id, price] : section.items())
+        prices.emplace(id, PriceOf(price, "\"" + table + "\": \"" + id + "\""));
+    return prices;
+}
 
 class Loader {
 public:
@@ -73,24 +92,32 @@ private:
             if (!config.second.empty() && std::ranges::count(_bookConfigs, config) == 0)
                 _bookConfigs.push_back(config);
         }
-        for (const Json girls = Section(book, "girls"); const auto& [girlId, girl] : girls.items())
-            _catalogue.Girls.push_back({girlId, id, girl.value("levels", Json::array())});
-        AddMedia(_catalogue.Photos, Section(book, "photos"));
-        AddMedia(_catalogue.AudioMessages, Section(book, "audio_messages"));
+        for (const Json girls = Section(book, "girls"); const auto& [girlId, girl] : girls.items()) {
+            const Json levels = girl.value("levels", Json::array());
+            for (size_t level = 0; level < levels.size(); ++level)
+                if (levels[level].contains("cost"))
+                    PriceOf(levels[level]["cost"],
+                            "the girl \"" + girlId + "\", level " + std::to_string(level + 1) + ": \"cost\"");
+            _catalogue.Girls.push_back({girlId, id, levels});
+        }
+        AddMedia(_catalogue.Photos, id, book, "photos");
+        AddMedia(_catalogue.AudioMessages, id, book, "audio_messages");
     }
 
-    static void AddMedia(Catalogue::Crystals& prices, const Json& media) {
-        for (const auto& [id, entry] : media.items())
-            prices.emplace(id, entry.value("price", 0));
+    static void AddMedia(Catalogue::Crystals& prices, const std::string& book, const Json& entry, const char* table) {
+        for (const Json section = Section(entry, table); const auto& [id, media] : section.items())
+            prices.emplace(id, media.contains("price") ? PriceOf(media["price"], "the book \"" + book + "\": \"" +
+                                                                                     table + "\": \"" + id + "\"")
+                                                       : 0);
     }
 
     void AddPrices(const Json& config) {
         for (const Json& option : config.value("ads_options", Json::array()))
             _catalogue.Options.emplace(option.get<std::string>(), 0);
-        _catalogue.Options.merge(config.value("options", Catalogue::Crystals{}));
-        _catalogue.Outfits.merge(config.value("clothes", Catalogue::Crystals{}));
-        _catalogue.Heads.merge(config.value("heads", Catalogue::Crystals{}));
-        _catalogue.Rewards.merge(config.value("rewards", Catalogue::Crystals{}));
+        _catalogue.Options.merge(PricesOf(config, "options"));
+        _catalogue.Outfits.merge(PricesOf(config, "clothes"));
+        _catalogue.Heads.merge(PricesOf(config, "heads"));
+        _catalogue.Rewards.merge(PricesOf(config, "rewards"));
     }
 
     void AddFirstLook(const Json& save) {

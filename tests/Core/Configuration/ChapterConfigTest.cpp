@@ -1,5 +1,7 @@
 #include "Core/Configuration/Parsers/StoryConfigurationParser.h"
 
+#include "Core/Configuration/Parsers/BookMediaParser.h"
+
 #include "Core/Tools/VemraLogger.h"
 #include "Platform/Base/JsonNode.h"
 #include "Services/CorvaneSDKWrapper.h"
@@ -48,6 +50,20 @@ TEST_F(ChapterConfigTest, APricedAdvertisementIsPremiumUntilTheRemoteValueDecide
         EXPECT_EQ(config.OptionsCosts.At("ad"), 20);
         EXPECT_TRUE(test.Remote || Logged("HistoryConfigurationParser.Init: reading json options node error"));
     }
+}
+
+// Buying at a price below zero would give the reader crystals, and a reward below zero would take them.
+TEST_F(ChapterConfigTest, APriceBelowZeroIsFree) {
+    ReadBook(R"({"rewards": {"gift": -10, "kiss": 5}, "options": {"odd": -5}, "clothes": {"coat": -30},
+                 "heads": {"bob": -1}})");
+    EXPECT_EQ(config.Rewards.At("gift"), 0);
+    EXPECT_EQ(config.Rewards.At("kiss"), 5);
+    EXPECT_EQ(config.OptionsCosts.At("odd"), 0);
+    EXPECT_EQ(config.Clothes.At("coat"), 0);
+    EXPECT_EQ(config.Heads.At("bob"), 0);
+    BookMediaEntity photo;
+    BookMediaParser::Parse(photo, JsonNode::Parse(R"({"price": -15, "path": "photos/pier"})"));
+    EXPECT_EQ(photo.Price, 0);
 }
 
 TEST_F(ChapterConfigTest, AnItemIsOfferedOnlyAfterItsPart) {

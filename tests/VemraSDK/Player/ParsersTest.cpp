@@ -57,7 +57,7 @@ TEST(PlayerParser, ReadsTheProfile) {
         "next_keys_update": "2024-05-01 13:07:45", "next_energy_time": 1e30,
         "jackpot_reward": {"crystals": 1, "energy": 2, "money": 3, "keys": 4},
         "relationships": {"empty": 0, "book": {"zoe": {"is_available": 1, "current_level": 1,
-            "levels": [{"cost": 5, "reward_type": "2"}, {"cost": 9, "reward_type": "story", "reward_id": "ch"}]},
+            "levels": [{"cost": -20, "reward_type": "2"}, {"cost": 9, "reward_type": "story", "reward_id": "ch"}]},
             "ann": {}}}})"));
 
     EXPECT_EQ(player.ToString(), "Id=17;Keys=12;Crystals=-3;LastHistoryId=;");
@@ -77,6 +77,7 @@ TEST(PlayerParser, ReadsTheProfile) {
     EXPECT_EQ(zoe.BookId + "/" + zoe.Id, "book/zoe");
     EXPECT_TRUE(zoe.IsAvailable);
     EXPECT_EQ(zoe.Levels.at(0).RewardType, GirlUpgradeRewardType::gift) << "a level's reward may be a number";
+    EXPECT_EQ(zoe.Levels.at(0).Cost, 0) << "a level below zero would give money";
     EXPECT_THAT(*zoe.NextLevel(), testing::FieldsAre(9, GirlUpgradeRewardType::story, "ch"));
     EXPECT_EQ(player.GirlRelationships[1]->NextLevel(), nullptr);
 }

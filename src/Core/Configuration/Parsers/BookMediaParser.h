@@ -9,7 +9,7 @@ namespace Fablekit {
 struct BookMediaParser {
     static void Parse(BookMediaEntity& entity, const JsonNode& json) {
         ContentReading::RequireObject(json);
-        entity = {json["price"].AsInt(), ContentReading::TextOf(json["path"])};
+        entity = {ContentReading::PriceOf(json["price"]), ContentReading::TextOf(json["path"])};
     }
 };
 

@@ -56,17 +56,16 @@ void StoryConfigurationParser::Parse(ChapterConfig& entity, const JsonNode& json
 }
 
 void StoryConfigurationParser::ParseBook(ChapterConfig& entity, const JsonNode& json) {
-    constexpr auto number = &JsonNode::AsInt;
     constexpr auto list = &JsonNode::AsStringList;
 
     RequireObject(json);
     entity.NarratorName = TextOf(json["narrator_name"]);
     entity.WardrobeBackground = TextOf(json["wardrobe_background"]);
     ReadSection(json, "actors", entity.Actors, ActorOf);
-    ReadSection(json, "rewards", entity.Rewards, number);
+    ReadSection(json, "rewards", entity.Rewards, PriceOf);
     ParseOptions(entity, json);
-    ReadSection(json, "clothes", entity.Clothes, number);
-    ReadSection(json, "heads", entity.Heads, number);
+    ReadSection(json, "clothes", entity.Clothes, PriceOf);
+    ReadSection(json, "heads", entity.Heads, PriceOf);
     ReadSection(json, "sounds", entity.Sounds, FileNameOf);
     ReadSection(json, "backgrounds", entity.Backgrounds, TextOf);
     ReadSection(json, "characters", entity.Characters, FileNameOf);
@@ -78,7 +77,7 @@ void StoryConfigurationParser::ParseBook(ChapterConfig& entity, const JsonNode& 
     ReadSection(json, "customize_task_clothes_sets", entity.CustomizeTaskOutfitStyles, list);
     ReadSection(json, "min_level_availability_hairs_mapping", entity.MinLevelAvailabilityHairsMapping, TextOf);
     ReadSection(json, "min_level_availability_outfits_mapping", entity.MinLevelAvailabilityOutfitsMapping, TextOf);
-    ReadSection(json, "real_chapter_index", entity.RealChapterIndex, number);
+    ReadSection(json, "real_chapter_index", entity.RealChapterIndex, &JsonNode::AsInt);
 }
 
 void StoryConfigurationParser::ParseOptions(ChapterConfig& entity, const JsonNode& json) {
@@ -95,7 +94,7 @@ void StoryConfigurationParser::ParseAdsOptions(ChapterConfig& entity, const Json
 
 void StoryConfigurationParser::ParseOptionsCosts(ChapterConfig& entity, const JsonNode& json) {
     for (const auto& [id, value] : MembersOf(json["options"])) {
-        const int cost = value.AsInt();
+        const int cost = PriceOf(value);
         entity.OptionsCosts.Add(id, cost);
         entity.OptionsTypes.TryAdd(id, cost > 0 ? ChoseOption::Type::Premium : ChoseOption::Type::Free);
     }

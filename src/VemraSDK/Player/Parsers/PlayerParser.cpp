@@ -1,5 +1,6 @@
 #include "VemraSDK/Player/Parsers/PlayerParser.h"
 
+#include "Core/Configuration/Parsers/ContentReading.h"
 #include "Core/Helpers/DateTimeHelper.h"
 #include "Core/Helpers/EncryptionHelper.h"
 #include "Core/Tools/VemraLogger.h"
@@ -85,7 +86,8 @@ std::vector<GirlLevelData> ReadGirlLevels(const JsonNode& girl) {
         const auto rewardType = ParseEnumOrNumber<GirlUpgradeRewardType>(rewardName);
         if (!rewardType)
             throw FormatError(Format("\"{0}\" is no reward of a girl's level", rewardName));
-        levels.push_back({level["cost"].AsInt(), *rewardType, level["reward_id"].AsOptionalString().value_or("")});
+        levels.push_back(
+            {ContentReading::PriceOf(level["cost"]), *rewardType, level["reward_id"].AsOptionalString().value_or("")});
     }
     return levels;
 }
