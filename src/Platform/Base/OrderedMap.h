@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Platform/Base/Errors.h"
+#include "Platform/Base/KeyHash.h"
 
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -110,7 +110,9 @@ private:
     static constexpr size_t MostWithoutIndex = 8;
     static constexpr size_t FirstCapacity = 4;
 
-    static unsigned HashOf(const std::string& key) { return static_cast<unsigned>(std::hash<std::string>()(key)); }
+    /// Keyed, since a server chooses the keys: with a hash that it could compute, keys that share their slot would
+    /// make each lookup a search of them all.
+    static unsigned HashOf(const std::string& key) { return static_cast<unsigned>(KeyHash::Of(key)); }
 
     /// The slot that holds the key, or the free one where it belongs.
     size_t SlotOf(const std::string& key, unsigned hash) const {
