@@ -146,7 +146,7 @@ TEST_F(LibraryTest, AnOwnedChapterIsReadWithoutAProfileReadUnlessTheAppBelievedO
     for (const bool believedOwned : {true, false}) {
         SCOPED_TRACE(believedOwned ? "held as owned" : "held as not owned");
         if (!believedOwned)
-            std::erase(Profile().AvailableChapters, "lighthouse_ch3");
+            Profile().AvailableChapters.Erase("lighthouse_ch3");
         const int reads = server.Count("get-user");
         const int asked = server.Count("chapter-for-keys");
         reader.Tap("banner");

@@ -277,7 +277,7 @@ void PlayerManager::ClearChapter(const std::string& bookId, StorySaveDataEntity&
     PlayerParser::ParseNextKeysUpdate(*Player(), reply);
 
     MoveToChapterStart(save, save.LastChapterId, PART_DEFAULT);
-    std::erase(*save.CompletedChapters, save.LastChapterId);
+    save.CompletedChapters->Erase(save.LastChapterId);
     save.BookComplete = false;
     RemoveOptionsForChapter(bookId, save.LastChapterId);
     _unsentBooks.erase(bookId);

@@ -72,7 +72,7 @@ void PlayerManager::RemoveOptionsForChapter(const std::string& bookId, const std
         return;
     const std::string pattern = LibraryManager::Instance()->GetPatternForOptions(bookId, chapterId);
     const size_t removed =
-        std::erase_if(*save->UsedOptions, [&](const std::string& id) { return Strings::Contains(id, pattern); });
+        save->UsedOptions->EraseIf([&](const std::string& id) { return Strings::Contains(id, pattern); });
     VemraLogger::LogWarning(Format("RemoveOptionsForChapter {0} {1}", pattern, removed));
     WriteLocalSave();
 }

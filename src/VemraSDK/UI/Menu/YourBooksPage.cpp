@@ -14,7 +14,7 @@
 namespace Fablekit {
 namespace {
 
-void KeepFirst(IdList& books, int count) { books.resize(std::clamp<int>(count, 0, static_cast<int>(books.size()))); }
+void KeepFirst(IdList& books, int count) { books.KeepFirst(static_cast<size_t>(std::max(count, 0))); }
 
 int MaxSuggestedPriority() {
     const LibraryConfiguration& limits = GameManager::Instance()->LibraryConfiguration;
@@ -49,7 +49,7 @@ void YourBooksPage::InitStartedBooks() {
     const LibraryConfiguration& limits = GameManager::Instance()->LibraryConfiguration;
     const IdList available = GameManager::Instance()->GetAvailableBooks();
     IdList books = PlayerManager::Instance()->GetSortedNotCompletedBooks();
-    std::erase_if(books, [&](const std::string& id) { return !available.Contains(id); });
+    books.EraseIf([&](const std::string& id) { return !available.Contains(id); });
     KeepFirst(books, limits.StartedBooksMaxCount);
 
     const int count = FillShelf(*_yourBooksGroup, books, OnClickStartedBook);
@@ -60,7 +60,7 @@ void YourBooksPage::InitStartedBooks() {
 void YourBooksPage::InitSuggestedBooks() {
     const IdList started = PlayerManager::Instance()->GetSortedNotCompletedBooks();
     IdList books = LibraryManager::Instance()->GetSortedBooks(0, MaxSuggestedPriority());
-    std::erase_if(books, [&](const std::string& id) { return started.Contains(id); });
+    books.EraseIf([&](const std::string& id) { return started.Contains(id); });
     KeepFirst(books, GameManager::Instance()->LibraryConfiguration.TopBooksCount);
     _topBooksGroup->Object().SetActive(FillShelf(*_topBooksGroup, books, ShowBookInfo) > 0);
 }
