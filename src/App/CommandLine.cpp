@@ -19,7 +19,9 @@ constexpr const char* Options = R"(
   --dev          show the developer tools
 )";
 
-void ReadSize(const std::string& text, RuntimeSettings& runtime) {
+} // namespace
+
+void ReadWindowSize(const std::string& text, RuntimeSettings& runtime) {
     const auto sides = Strings::Split(text, 'x');
     runtime.Width = Strings::ParseInt(sides.front()).value_or(0);
     runtime.Height = Strings::ParseInt(sides.back()).value_or(0);
@@ -27,6 +29,8 @@ void ReadSize(const std::string& text, RuntimeSettings& runtime) {
         std::max(runtime.Width, runtime.Height) > LargestSide)
         throw std::invalid_argument("--size takes a size such as 540x960");
 }
+
+namespace {
 
 std::string ReadUrl(const std::string& option, const std::string& text) {
     if (!text.starts_with("http://") && !text.starts_with("https://"))
@@ -58,7 +62,7 @@ std::optional<LaunchOptions> Parse(const Program& program, const std::vector<std
         else if (option == "--user")
             options.Runtime.UserId = value();
         else if (option == "--size")
-            ReadSize(value(), options.Runtime);
+            ReadWindowSize(value(), options.Runtime);
         else if (option == "--dev")
             options.DeveloperTools = true;
         else if (option != "--seed" || !program.TakesSeed)

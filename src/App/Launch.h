@@ -22,6 +22,9 @@ struct Program {
     std::string MoreHelp;
 };
 
+/// Reads "WxH" into the window's size; throws with the option's line when it is no such size.
+void ReadWindowSize(const std::string& text, RuntimeSettings& runtime);
+
 /// Reads the command line and runs a program of the app. A failure ends it with one line and a non-zero status.
 int RunProgram(const Program& program, int argc, char** argv, const std::function<int(const LaunchOptions&)>& run);
 

@@ -15,6 +15,9 @@ namespace {
 
 constexpr double ReadingFrameMs = 8;
 constexpr double FrameMs = 16.7;
+/// A window of more pixels than the default's, as a phone's four times as many, may take two frames for its slowest.
+constexpr double TwoFramesMs = 33.3;
+constexpr int DefaultPixels = 540 * 960;
 constexpr double IdleCorePercent = 2;
 constexpr double WarmLaunchMs = 700;
 constexpr double LargeLibraryOpensMs = 400;
@@ -29,6 +32,9 @@ constexpr double IdleSeconds = 20;
 constexpr double RequestGrace = 60;
 
 JsonObject figures;
+double worstFrameMs = FrameMs;
+/// Memory is held to its budget at the default size, and only told at others.
+JsonNode readingMegabytes = ReadingMegabytes;
 
 void Report(const std::string& name, double value, JsonNode budget = nullptr) {
     figures.Set(name, JsonObject({{"value", value}, {"budget", budget}}));
@@ -94,14 +100,15 @@ void LaunchToStory(MeteredReader& reader) {
 void Reading(MeteredReader& reader) {
     reader.AcceptConsent();
     reader.AwaitStory();
+    Report("first_launch_worst_ms", reader.TakeFrames().Percentile(1), worstFrameMs);
     ReportIdle(reader);
     // The chapter ends in the library, whose frames are not the story's.
     reader.Measures = [] { return GUIController::Instance()->BookWindow()->IsEnabled(); };
     ReadChapter(reader);
     reader.Measures = nullptr;
-    ReportFrames(reader, ReadingFrameMs, FrameMs);
-    Report("leaving_worst_ms", reader.TakeOtherFrames().Percentile(1), FrameMs);
-    Report("peak_megabytes", Megabytes("VmHWM:"), ReadingMegabytes);
+    ReportFrames(reader, ReadingFrameMs, worstFrameMs);
+    Report("leaving_worst_ms", reader.TakeOtherFrames().Percentile(1), worstFrameMs);
+    Report("peak_megabytes", Megabytes("VmHWM:"), readingMegabytes);
 }
 
 void Replaying(MeteredReader& reader) {
@@ -133,7 +140,7 @@ void Library(MeteredReader& reader) {
     for (const char* control : {"banner", "card_close"})
         reader.Tap(control);
     reader.Wait(Settles);
-    ReportFrames(reader, FrameMs, FrameMs);
+    ReportFrames(reader, FrameMs, worstFrameMs);
 }
 
 void LargeLibrary(MeteredReader& reader) {
@@ -147,10 +154,10 @@ void LargeLibrary(MeteredReader& reader) {
     Report("launch_ms", reader.AppMilliseconds());
     reader.Tap("tab_all_books");
     reader.Wait(Settles);
-    Report("all_books_tab_ms", reader.TakeFrames().Percentile(1), LargeLibraryOpensMs);
+    Report("all_books_tab_ms", reader.TakeFrames().Percentile(1), worstFrameMs);
     Flick(reader, 8, 800, 200);
     Flick(reader, 8, 200, 800);
-    ReportFrames(reader, FrameMs);
+    ReportFrames(reader, FrameMs, worstFrameMs);
 }
 
 void Spinning(MeteredReader& reader) {
@@ -168,7 +175,7 @@ void Spinning(MeteredReader& reader) {
         });
         reader.Wait(Settles);
     }
-    ReportFrames(reader, FrameMs);
+    ReportFrames(reader, FrameMs, worstFrameMs);
 }
 
 const OrderedMap<void (*)(MeteredReader&)> Plays{{"LeaveInStory", LeaveInStory},
@@ -183,12 +190,17 @@ const OrderedMap<void (*)(MeteredReader&)> Plays{{"LeaveInStory", LeaveInStory},
 
 } // namespace
 
-JsonNode RunPlay(const std::string& name, const std::string& serverUrl, const std::string& dataFolder) {
+JsonNode RunPlay(const std::string& name, const std::string& serverUrl, const std::string& dataFolder, int width,
+                 int height) {
     if (!Plays.Contains(name))
         throw std::invalid_argument("there is no play " + name);
-    const LaunchOptions options{.Runtime = {.Title = "fablekit-bench", .DataFolder = dataFolder},
-                                .ServerUrl = serverUrl,
-                                .ContentUrl = serverUrl + "/content"};
+    worstFrameMs = width * height > DefaultPixels ? TwoFramesMs : FrameMs;
+    if (width * height > DefaultPixels)
+        readingMegabytes = nullptr;
+    const LaunchOptions options{
+        .Runtime = {.Title = "fablekit-bench", .DataFolder = dataFolder, .Width = width, .Height = height},
+        .ServerUrl = serverUrl,
+        .ContentUrl = serverUrl + "/content"};
     Driver driver(options.Runtime);
     driver.RequestGrace = RequestGrace;
     Random::Seed(1);

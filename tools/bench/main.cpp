@@ -1,5 +1,6 @@
 // Measures the app against its budgets. The whole app runs in child processes, as there is one app to a process.
 
+#include "App/Launch.h"
 #include "LargeLibrary.h"
 #include "Platform/Base/JsonNode.h"
 #include "Platform/Base/Strings.h"
@@ -15,12 +16,13 @@ using namespace Fablekit;
 
 namespace {
 
-constexpr const char* Usage = R"(Usage: fablekit-bench [--benchmark_filter=REGEX] [other --benchmark_ options]
-       fablekit-bench --play NAME SERVER_URL DATA_DIR
+constexpr const char* Usage =
+    R"(Usage: fablekit-bench [--size WxH] [--benchmark_filter=REGEX] [other --benchmark_ options]
+       fablekit-bench --play NAME SERVER_URL DATA_DIR [--size WxH]
 
-Plays the whole app offscreen at 540x960, and times the reading of large files. The app's figures are processor time,
-and frame figures count only the frames that changed the picture. One that is over its budget is marked MISSED, and the
-status is then 1.
+Plays the whole app offscreen in a window of WxH pixels (540x960), and times the reading of large files. The app's
+figures are processor time, and frame figures count only the frames that changed the picture. One that is over its
+budget is marked MISSED, and the status is then 1. Each play's label begins with the window's size.
 
 --play runs one App/NAME in this process, for a profiler. All but Reading and Replaying need the data folder that
 the play LeaveInLibrary leaves, or LeaveInStory for LaunchToStory.
@@ -31,6 +33,7 @@ constexpr int SampleBooks = 0;
 constexpr int ManyBooks = 200;
 
 bool allWithinBudget = true;
+std::string windowSize = "540x960";
 
 /// A folder that lasts for one benchmark.
 struct Scratch {
@@ -44,7 +47,7 @@ struct Scratch {
 };
 
 JsonNode Play(const std::string& name, const std::string& serverUrl, const Scratch& scratch) {
-    ChildProcess app("fablekit-bench", {"--play", name, serverUrl, scratch.Path + "/app"});
+    ChildProcess app("fablekit-bench", {"--play", name, serverUrl, scratch.Path + "/app", "--size", windowSize});
     const JsonNode figures = JsonNode::Parse(app.ReadLine());
     if (app.Finish() != 0)
         throw std::runtime_error("The app did not close cleanly");
@@ -59,7 +62,7 @@ void Judge(benchmark::State& state, const JsonNode& figures) {
             misses += Format(" {0} > {1}", name, figure["budget"].Value());
     }
     allWithinBudget &= misses.empty();
-    state.SetLabel(misses.empty() ? "within budget" : "MISSED" + misses);
+    state.SetLabel(windowSize + (misses.empty() ? " within budget" : " MISSED" + misses));
 }
 
 struct AppBenchmark {
@@ -93,6 +96,23 @@ const AppBenchmark AppBenchmarks[] = {{"LaunchToLibrary", "LeaveInLibrary"},
                                       {"Spinning", "LeaveInLibrary"},
                                       {"LargeLibrary", "LeaveInLibrary", ManyBooks}};
 
+/// Takes "--size WxH" out of the arguments, which are then the benchmark library's.
+RuntimeSettings TakeSize(int& argc, char** argv) {
+    RuntimeSettings settings;
+    for (int index = 1; index < argc; ++index) {
+        if (std::string(argv[index]) != "--size")
+            continue;
+        if (index + 1 == argc)
+            throw std::invalid_argument("--size needs a value");
+        ReadWindowSize(windowSize = argv[index + 1], settings);
+        std::copy(argv + index + 2, argv + argc + 1, argv + index);
+        argc -= 2;
+        --index;
+    }
+    ReadWindowSize(windowSize, settings);
+    return settings;
+}
+
 int RunBenchmarks(int argc, char** argv) {
     benchmark::Initialize(&argc, argv, [] {
         std::cout << Usage << std::flush;
@@ -108,9 +128,10 @@ int RunBenchmarks(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) try {
+    const RuntimeSettings size = TakeSize(argc, argv);
     if (argc != 5 || std::string(argv[1]) != "--play")
         return RunBenchmarks(argc, argv);
-    std::cout << RunPlay(argv[2], argv[3], argv[4]).ToString() << std::endl;
+    std::cout << RunPlay(argv[2], argv[3], argv[4], size.Width, size.Height).ToString() << std::endl;
     return 0;
 } catch (const std::exception& error) {
     std::cerr << "fablekit-bench: " << error.what() << '\n';
