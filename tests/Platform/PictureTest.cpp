@@ -356,5 +356,50 @@ TEST_F(Pictures, PaintedAheadShowTheirLastLookAndAreReleasedWithTheDecodedOnes) 
     driver.AfterFrame = nullptr;
 }
 
+// A window made ready under a full-screen layer, as the story under its preloader, has its pictures decoded and painted
+// on quiet frames, not in the frame that sets them, and shows them as soon as the layer goes.
+TEST_F(Pictures, WhatAFullScreenLayerHidesIsPaintedOnAQuietFrame) {
+    driver.AfterFrame = [this] { driver.Draw(); };
+    std::vector<std::string> decodedInTheFrame;
+    SpriteDecoder::SetListener([&](const Sprite& shown, bool ahead) {
+        if (!ahead)
+            decodedInTheFrame.push_back(shown.Entry());
+    });
+    const auto window = Make("CanvasLayer { order: 1; Picture { width: 400; height: 400 } }").As<Canvas>();
+    const auto cover = Make("CanvasLayer { order: 2; Panel { anchors.fill: parent; color: 'black' } }").As<Canvas>();
+    QImage red(100, 100, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    driver.RunFrame();
+
+    window.Children().at(0).As<Image>().SetSprite(SpriteOf(red));
+    driver.RunFrame();
+    EXPECT_THAT(decodedInTheFrame, testing::IsEmpty());
+    driver.Wait(1);
+    cover.SetEnabled(false);
+    driver.Shot(temp / "shot.png");
+    EXPECT_EQ(QImage(QString::fromStdString(temp / "shot.png")).pixelColor(50, 50), Qt::red);
+    EXPECT_THAT(decodedInTheFrame, testing::IsEmpty());
+    SpriteDecoder::SetListener(nullptr);
+    driver.AfterFrame = nullptr;
+}
+
+// Panels of one look and size share what was painted; any difference of look paints its own.
+TEST_F(Pictures, PanelsShareAPictureOnlyWhenTheyLookAlike) {
+    const auto panels = Make(R"(Node {
+        Panel { width: 200; height: 200; radius: 20; color: "red" }
+        Panel { x: 250; width: 200; height: 200; radius: 20; color: "blue" }
+        Panel { y: 250; width: 200; height: 200; radius: 20; color: "red"; endColor: "green" }
+        Panel { x: 250; y: 250; width: 200; height: 200; radius: 20; color: "red" }
+    })");
+    driver.Shot(temp / "shot.png");
+    const QImage shot(QString::fromStdString(temp / "shot.png"));
+    const qreal scale = 540.0 / 1080;
+    const auto at = [&](int x, int y) { return shot.pixelColor(QPointF(x * scale, y * scale).toPoint()); };
+    EXPECT_EQ(at(100, 100), Qt::red);
+    EXPECT_EQ(at(350, 100), Qt::blue);
+    EXPECT_GT(at(100, 440).green(), 100);
+    EXPECT_EQ(at(350, 350), Qt::red);
+}
+
 } // namespace
 } // namespace Fablekit

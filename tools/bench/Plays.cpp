@@ -99,6 +99,8 @@ void LaunchToStory(MeteredReader& reader) {
 
 void Reading(MeteredReader& reader) {
     reader.AcceptConsent();
+    // A new player's first launch, from the consent to the story.
+    reader.TakeFrames();
     reader.AwaitStory();
     Report("first_launch_worst_ms", reader.TakeFrames().Percentile(1), worstFrameMs);
     ReportIdle(reader);

@@ -1,5 +1,8 @@
 #include "Platform/Quick/PanelItem.h"
 
+#include "Platform/Quick/Stage.h"
+
+#include <QCache>
 #include <QPainter>
 
 namespace Fablekit {
@@ -7,6 +10,12 @@ namespace {
 
 constexpr int ShadowRings = 6;
 const QColor ShadowRing(12, 2, 20, 14);
+/// Pictures of panels that no panel shows any more are kept up to this many screenfuls.
+constexpr int KeptScreens = 2;
+
+/// Panels of one look and size, as the backgrounds of the full-screen windows and the cards of a list, share one
+/// picture, and one that comes back finds its picture painted.
+QCache<QString, QImage> painted;
 
 void DrawBox(QPainter& painter, const QRectF& box, qreal radius, qreal grow) {
     const qreal corner = std::max(0.0, radius + grow);
@@ -19,7 +28,34 @@ bool PanelItem::IsOpaque() const {
     return _drawn && _color.alpha() == 255 && (!_endColor.isValid() || _endColor.alpha() == 255);
 }
 
+QString PanelItem::LookKey(QSize pixels) const {
+    const auto colour = [](const QColor& colour) { return colour.isValid() ? QString::number(colour.rgba()) : "-"; };
+    return QStringList{QString::number(width()),
+                       QString::number(height()),
+                       QString::number(pixels.width()),
+                       QString::number(pixels.height()),
+                       colour(_color),
+                       colour(_endColor),
+                       colour(_borderColor),
+                       QString::number(_radius),
+                       QString::number(_borderWidth),
+                       QString::number(_shadow),
+                       QString::number(_horizontal)}
+        .join(' ');
+}
+
 QImage PanelItem::Paint(QSize pixels) {
+    const QString key = LookKey(pixels);
+    if (const QImage* known = painted.object(key))
+        return *known;
+    QImage image = PaintLook(pixels);
+    const QSize screen = (Stage::Root().size() * Stage::Density()).toSize();
+    painted.setMaxCost(KeptScreens * screen.width() * screen.height());
+    painted.insert(key, new QImage(image), image.width() * image.height());
+    return image;
+}
+
+QImage PanelItem::PaintLook(QSize pixels) const {
     QImage image = Blank(pixels);
     const QRectF box = boundingRect();
     const QRectF painted = PaintedRect();

@@ -28,6 +28,9 @@ protected:
     }
 
 private:
+    QString LookKey(QSize pixels) const;
+    QImage PaintLook(QSize pixels) const;
+
     qreal _radius = 0;
     QColor _endColor;
     bool _horizontal = false;

@@ -43,7 +43,8 @@ void RasterItem::PaintWhatCameIntoView() {
     int ahead = 0;
     std::erase_if(outOfView, [&](RasterItem* item) {
         const bool gone = !item->window() || !item->isVisible();
-        item->_paintsAhead = !gone && item->IsInView(AheadReach) && (item->IsInView() || ++ahead <= AheadPerFrame);
+        item->_paintsAhead =
+            !gone && item->IsInView(AheadReach) && (item->IsInView() || ++ahead <= AheadPerFrame) && !item->IsCovered();
         const bool due = gone || item->_paintsAhead;
         if (due)
             item->update();
@@ -66,7 +67,7 @@ bool RasterItem::PaintSomeAhead() {
         RasterItem* const item = toPaintAhead.front();
         toPaintAhead.erase(toPaintAhead.begin());
         const QSize pixels = item ? PixelsOf(item->PaintedRect()) : QSize();
-        if (!item || item->window() || !item->_ahead.isNull() || pixels.isEmpty())
+        if (!item || (item->window() && !item->IsCovered()) || !item->_ahead.isNull() || pixels.isEmpty())
             continue;
         item->_ahead = item->Paint(pixels);
         item->_aheadPixels = pixels;
@@ -109,6 +110,25 @@ bool RasterItem::IsOnScreenWhenShown() const {
     return isVisible() && mapRectToItem(top, PaintedRect()).intersects(QRectF(QPointF(), Stage::Root().size()));
 }
 
+bool RasterItem::IsCovered() const {
+    const QQuickItem* top = this;
+    for (QQuickItem* parent = parentItem(); parent && parent != &Stage::Root(); parent = parent->parentItem())
+        top = parent;
+    if (top->parentItem() != &Stage::Root())
+        return false;
+    // A margin of a pixel, as the layer's edges are mapped through the design screen's scale.
+    const QRectF screen = QRectF(QPointF(), window()->size()).adjusted(1, 1, -1, -1);
+    const auto hides = [&](const QQuickItem* item) {
+        const auto* raster = qobject_cast<const RasterItem*>(item);
+        return raster && raster->IsOpaque() && raster->isVisible() && raster->opacity() >= 1 &&
+               raster->mapRectToScene(raster->PaintedRect()).contains(screen);
+    };
+    return std::ranges::any_of(Stage::Root().childItems(), [&](const QQuickItem* layer) {
+        return layer->z() > top->z() && layer->isVisible() && layer->opacity() >= 1 &&
+               std::ranges::any_of(layer->childItems(), hides);
+    });
+}
+
 bool RasterItem::IsInView(qreal reach) const {
     const QSizeF size = window()->size();
     const QRectF view(QPointF(size.width(), size.height()) * -reach, size * (1 + 2 * reach));
@@ -136,8 +156,12 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     const QSize pixels = PixelsOf(rect);
     if (!_drawn || !isVisible() || pixels.isEmpty())
         return nullptr;
-    if (!std::exchange(_paintsAhead, false) && !IsInView()) {
+    if (!std::exchange(_paintsAhead, false) && (!IsInView() || IsCovered())) {
+        // What a full-screen layer hides, as a window made ready under a preloader, is painted on a quiet frame.
         outOfView.insert(this);
+        if (IsInView() && _ahead.isNull() &&
+            std::ranges::none_of(toPaintAhead, [this](const auto& queued) { return queued == this; }))
+            toPaintAhead.emplace_back(this);
         return nullptr;
     }
     _stale = false;

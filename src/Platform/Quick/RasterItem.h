@@ -63,6 +63,8 @@ private:
     bool IsInView(qreal reach = 0) const;
     /// Whether it would be on the screen if its window were shown.
     bool IsOnScreenWhenShown() const;
+    /// Whether a full-screen layer over its own hides it wholly.
+    bool IsCovered() const;
 
     bool _stale = true;
     bool _paintsAhead = false;
