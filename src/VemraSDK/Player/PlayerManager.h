@@ -7,6 +7,7 @@
 #include "VemraSDK/Player/BookSaveQueue.h"
 #include "VemraSDK/Player/Entities/PlayerEntity.h"
 #include "VemraSDK/Player/PlayerTypes.h"
+#include "VemraSDK/Player/ProfileNews.h"
 
 #include <set>
 
@@ -60,6 +61,8 @@ public:
     SocialType LastSocialType() const;
     /// Leaves the listeners of money, energy and media.
     void RemoveAllListenersForEvents();
+    /// Orders the changes that requests make against the server's pictures of the profile.
+    ProfileNews& News() { return _news; }
 
     // Balances. None is ever clamped: callers check before they spend.
 
@@ -127,10 +130,13 @@ public:
     MediaStatus GetPhotoStatus(const std::string& id) const;
     MediaStatus GetAudioStatus(const std::string& id) const;
 
-    // Rewards. The caller credits the first two.
+    // Rewards. The caller credits the story reward.
 
     void RewardPlayer(const std::string& id, UnlockAction rewardHandler);
     void GetFreeDailyReward(Action onSuccess, Action onFailure);
+    /// Credits the daily reward that was claimed last, once the reader has seen it, unless a picture of the profile
+    /// taken in since the claim holds it.
+    void CreditFreeDailyReward(int crystals);
     void CheckSubscriptionCrystalReward(Action onSuccess, Action onFailure);
 
     // Girls. The records are the profile's own; an unknown girl is not open, has no price and cannot be upgraded.
@@ -207,6 +213,9 @@ private:
     void GiveGirlLevel(GirlRelationshipData& girl, const GirlLevelData& level);
 
     std::unique_ptr<PlayerEntity> _player;
+    ProfileNews _news;
+    /// The count of pictures taken in when the daily reward's claim was answered, until it is credited.
+    std::optional<int> _dailyRewardPictures;
     bool _miniBooksAreLoaded = false;
     BookSaveQueue _saveQueue{std::bind_front(&PlayerManager::SaveWasAccepted, this),
                              std::bind_front(&PlayerManager::SaveWasRefused, this)};

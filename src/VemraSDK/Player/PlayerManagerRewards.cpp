@@ -23,8 +23,15 @@ void PlayerManager::GetFreeDailyReward(Action onSuccess, Action onFailure) {
     GameServerDataProvider::Instance()->UserGetFreeDailyReward([=, this](ClientResult result, const JsonNode& reply) {
         if (result == ClientResult::Success || result == ClientResult::Error_AlreadyRewarded)
             ReadAwardResponce(reply);
+        if (result == ClientResult::Success)
+            _dailyRewardPictures = _news.PicturesTaken();
         Invoke(result == ClientResult::Success ? onSuccess : onFailure);
     });
+}
+
+void PlayerManager::CreditFreeDailyReward(int crystals) {
+    if (std::exchange(_dailyRewardPictures, std::nullopt) == _news.PicturesTaken())
+        IncrementCrystals(crystals, CurrencyAccrualType::Daily);
 }
 
 void PlayerManager::CheckSubscriptionCrystalReward(Action onSuccess, Action onFailure) {

@@ -211,8 +211,8 @@ void RewardWindow::ShowClaimedReward() {
     LocalNotificationHandler::Instance()->RegisterFreeRewardNotification();
     const auto popups = GUIController::Instance()->PopupsWindow();
     popups->AdsRewardPopupOpen(DailyReward(), Guard([this, popups] {
-                                   PlayerManager::Instance()->IncrementCrystals(
-                                       GameManager::Instance()->FreeDailyGems(), CurrencyAccrualType::Daily);
+                                   PlayerManager::Instance()->CreditFreeDailyReward(
+                                       GameManager::Instance()->FreeDailyGems());
                                    popups->RewardPopupClose();
                                    CheckRewards();
                                }));

@@ -69,10 +69,14 @@ PayloadAction AfterProfileRead(PayloadAction action) {
     };
 }
 
+bool ReadsProfileWhenInDoubt(const ServerRequest& request) {
+    return request.ChangesProfile && !request.CallerReadsWhenInDoubt;
+}
+
 /// For a reply that the server sent in full.
 PayloadAction ReadingProfileWhenInDoubt(const ServerRequest& request, const JsonNode& resultedEntity,
                                         PayloadAction action) {
-    if (!request.ChangesProfile)
+    if (!ReadsProfileWhenInDoubt(request))
         return action;
     const bool isUnsaid = !resultedEntity["result"].IsNumber();
     return [isUnsaid, request, action = std::move(action)](ClientResult result, const JsonNode& payload) {
@@ -94,15 +98,32 @@ void RequestCallback(const ServerRequest& request, const PayloadAction& action, 
     if (request.FailsSilently)
         return;
     LogServerError(request, queryContent, serverStatus);
-    const bool isInDoubt = request.ChangesProfile && LeavesActionUnsaid(serverStatus);
+    const bool isInDoubt = ReadsProfileWhenInDoubt(request) && LeavesActionUnsaid(serverStatus);
     CommonServerStatusProcessing(isInDoubt ? AfterProfileRead(action) : action, serverStatus);
 }
 
+ProfileNews& News() { return PlayerManager::Instance()->News(); }
+
 GameServerWebClient::StatusAction MakeStatusAction(ServerRequest request, PayloadAction callSlot) {
-    return [request = std::move(request), callSlot = std::move(callSlot)](GameServerStatus serverStatus,
-                                                                          const std::string& queryContent) {
+    auto change = request.ChangesProfile ? News().ChangeSent(request.WasAppliedBeforeSending) : nullptr;
+    return [request = std::move(request), callSlot = std::move(callSlot),
+            change = std::move(change)](GameServerStatus serverStatus, const std::string& queryContent) {
+        if (change)
+            change->Land();
         RequestCallback(request, callSlot, serverStatus, queryContent);
     };
+}
+
+/// A picture that was in flight while a change was is taken again, once no change is out.
+void SendPicture(const ServerRequest& request, const PayloadAction& callSlot,
+                 const GameServerDataProvider::Send& send) {
+    const auto picture = News().PictureSent();
+    send([=](GameServerStatus serverStatus, const std::string& queryContent) {
+        if (picture->IsSpoiled)
+            return News().WhenQuiet([=] { SendPicture(request, callSlot, send); });
+        News().PictureTaken();
+        RequestCallback(request, callSlot, serverStatus, queryContent);
+    });
 }
 
 } // namespace
@@ -128,6 +149,13 @@ GameServerDataProvider::StatusAction GameServerDataProvider::Await(ResultAction&
     slot = std::move(action);
     return MakeStatusAction(std::move(request),
                             [&slot](ClientResult result, const JsonNode&) { Invoke(slot, result); });
+}
+
+void GameServerDataProvider::AwaitPicture(PayloadAction& slot, PayloadAction action, const ServerRequest& request,
+                                          const Send& send) {
+    slot = std::move(action);
+    SendPicture(
+        request, [&slot](ClientResult result, const JsonNode& payload) { Invoke(slot, result, payload); }, send);
 }
 
 void GameServerDataProvider::Refuse(const PayloadAction& action, const std::string& warning) {

@@ -21,6 +21,10 @@ using PayloadAction = std::function<void(ClientResult, const JsonNode&)>;
 /// call. Maintenance, a ban, an account in use elsewhere and a network error answer `Failed` and open the error window.
 class GameServerDataProvider : public SimpleSingletone<GameServerDataProvider> {
 public:
+    using StatusAction = std::function<void(GameServerStatus, const std::string&)>;
+    /// Sends a request with the callback that reads its reply.
+    using Send = std::function<void(const StatusAction&)>;
+
     // Sign-in, consent, the account and the profile
 
     /// Until it is answered, every other request fails at once. Hands back "player".
@@ -73,7 +77,6 @@ public:
     void SendRouletteResult(PayloadAction action, const JsonNode& results);
 
 private:
-    using StatusAction = std::function<void(GameServerStatus, const std::string&)>;
     using FormPost = void (GameServerWebClient::*)(const OrderedMap<std::string>&, const StatusAction&);
 
     static Ref<GameServerWebClient> WebClient();
@@ -81,6 +84,9 @@ private:
     /// the slot holds by then.
     static StatusAction Await(PayloadAction& slot, PayloadAction action, ServerRequest request);
     static StatusAction Await(ResultAction& slot, ResultAction action, ServerRequest request);
+    /// For a request whose reply is a picture of the profile, the balances or the whole: the slot hears only of a
+    /// picture that the profile keeper can trust.
+    static void AwaitPicture(PayloadAction& slot, PayloadAction action, const ServerRequest& request, const Send& send);
     /// Answers a call whose input is missing. The request's slot keeps its callback.
     static void Refuse(const PayloadAction& action, const std::string& warning);
     static void Refuse(const ResultAction& action, const std::string& warning);

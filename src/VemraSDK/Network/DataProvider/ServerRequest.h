@@ -24,12 +24,17 @@ struct ServerRequest {
     bool IgnoresResult = false;
     /// Only a listed result is answered; anything else goes without an answer, a report or a window.
     bool FailsSilently = false;
-    /// It may change the balances, a girl's level, what the player owns or where a book's reader stands. When its reply
-    /// leaves unsaid what the server did, or the server refuses for want of money or says that it was done before, the
-    /// profile keeper reads the server's profile before the caller hears of it.
+    /// It may change the balances, a girl's level, what the player owns or where a book's reader stands. A picture of
+    /// the profile that is in flight meanwhile is taken again. When its reply leaves unsaid what the server did, or the
+    /// server refuses for want of money or says that it was done before, the profile keeper reads the server's profile
+    /// before the caller hears of it.
     bool ChangesProfile = false;
     /// The app held the thing as owned when it asked: the server's "owned" then leaves nothing in doubt.
     bool WasOwned = false;
+    /// A change whose caller reads the profile itself when its reply leaves the server's action in doubt.
+    bool CallerReadsWhenInDoubt = false;
+    /// A change that the app applied before sending it, and counts on top of each picture until the reply.
+    bool WasAppliedBeforeSending = false;
 };
 
 /// The results that families of requests have in common.

@@ -11,7 +11,10 @@ void GameServerDataProvider::SendRouletteResult(PayloadAction action, const Json
                                 .Results = {{0, ClientResult::Error_UserNotFound},
                                             {1, ClientResult::Success},
                                             {2, ClientResult::Error_Roulette_Moves_Not_Equal}},
-                                .SentData = body};
+                                .SentData = body,
+                                .ChangesProfile = true,
+                                .CallerReadsWhenInDoubt = true,
+                                .WasAppliedBeforeSending = true};
     WebClient()->PostBodySendResult(body.ToFormattedString(), Await(_sendResultAction, std::move(action), request));
 }
 

@@ -5,7 +5,8 @@ namespace Fablekit {
 void GameServerDataProvider::UserGetCurrency(PayloadAction action) {
     const ServerRequest request{.Path = ApiPath::GetCurrency,
                                 .Results = {{0, ClientResult::Failed}, {1, ClientResult::Success}}};
-    WebClient()->GetUserGetCurrency(Await(_userGetCurrencyAction, std::move(action), request));
+    AwaitPicture(_userGetCurrencyAction, std::move(action), request,
+                 [](const StatusAction& callback) { WebClient()->GetUserGetCurrency(callback); });
 }
 
 } // namespace Fablekit

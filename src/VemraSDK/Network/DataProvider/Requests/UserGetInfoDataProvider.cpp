@@ -5,7 +5,8 @@ namespace Fablekit {
 void GameServerDataProvider::UserGetInfo(PayloadAction action) {
     const ServerRequest request{
         .Path = ApiPath::GetUser, .Results = ResultTables::Plain(), .PayloadKey = "player", .LogsResult = true};
-    WebClient()->GetUserInfo(Await(_getUserInfoAction, std::move(action), request));
+    AwaitPicture(_getUserInfoAction, std::move(action), request,
+                 [](const StatusAction& callback) { WebClient()->GetUserInfo(callback); });
 }
 
 } // namespace Fablekit

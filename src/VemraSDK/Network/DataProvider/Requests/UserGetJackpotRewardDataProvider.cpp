@@ -7,7 +7,9 @@ void GameServerDataProvider::UserGetJackpotReward(PayloadAction action) {
                                 .Results = {{0, ClientResult::Error_UserNotFound},
                                             {1, ClientResult::Success},
                                             {2, ClientResult::Error_JackpotNotReady}},
-                                .PayloadKey = "player"};
+                                .PayloadKey = "player",
+                                .ChangesProfile = true,
+                                .CallerReadsWhenInDoubt = true};
     WebClient()->GetUserGetJackpotReward(Await(_userGetJackpotRewardAction, std::move(action), request));
 }
 

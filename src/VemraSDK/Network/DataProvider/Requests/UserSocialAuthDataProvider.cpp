@@ -15,8 +15,9 @@ void GameServerDataProvider::UserSocialAuth(SocialType socialType, const std::st
         .SentData = sentData,
         .PayloadKey = "player",
         .LogsResult = true};
-    WebClient()->PostBodyUserSocialAuth(socialType, socialId, socialEmail,
-                                        Await(_userSocialAuthAction, std::move(action), request));
+    AwaitPicture(_userSocialAuthAction, std::move(action), request, [=](const StatusAction& callback) {
+        WebClient()->PostBodyUserSocialAuth(socialType, socialId, socialEmail, callback);
+    });
 }
 
 } // namespace Fablekit

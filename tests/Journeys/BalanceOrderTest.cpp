@@ -1,0 +1,171 @@
+#include "Core/BookManagement/BookManager.h"
+#include "Support/AppTest.h"
+#include "Support/ProfileChanges.h"
+#include "VemraSDK/BookAnalytics/AnalyticsTypes.h"
+#include "VemraSDK/Books/LibraryManager.h"
+#include "VemraSDK/Initialization/GameManager.h"
+#include "VemraSDK/Windows/GUIController.h"
+#include "VemraSDK/Windows/RewardWindow.h"
+
+namespace Fablekit {
+namespace {
+
+PlayerManager& Keeper() { return *PlayerManager::Instance(); }
+PlayerEntity& Player() { return *Keeper().Player(); }
+
+/// A way in which the server's figures replace the app's.
+struct Picture {
+    const char* Name;
+    const char* Path;
+    std::function<void(Driver&)> Take;
+    /// Nothing else goes out while it is in flight.
+    bool IsAlone = false;
+};
+
+void PrintTo(const Picture& picture, std::ostream* out) { *out << picture.Name; }
+
+std::vector<Picture> Pictures() {
+    return {
+        {"sign-in", "social-auth", [](Driver&) { GameManager::Instance()->RetryAuth(); }, true},
+        {"profile read after a long pause", "get-user", [](Driver&) { GameManager::Instance()->PlayerUpdateData(); }},
+        {"currency check on resume", "get-currency",
+         [](Driver& driver) {
+             driver.Pause();
+             driver.Resume();
+         }},
+        {"reward window's read", "get-currency", [](Driver&) { GUIController::Instance()->RewardsClick(); }},
+        {"close-book read", "get-currency", [](Driver&) { Keeper().CheckCurrency(); }},
+        {"read after a lost reply", "get-user", [](Driver&) { Keeper().ReadProfileAgain({}); }},
+    };
+}
+
+enum class Order { ChangeLandsLast, PictureLandsLast };
+
+class BalanceOrderTest : public AppTest, public testing::WithParamInterface<Picture> {
+protected:
+    void SetUp() override {
+        LaunchToLibrary();
+        server.ChangePlayer(R"({"crystals": 500, "keys": 5, "money": 1000, "met_girls": ["iris"]})");
+        _start = server.Player();
+    }
+
+    /// Both sides start again from the same profile.
+    void StartOver() {
+        server.ChangePlayer(_start.ToString());
+        GameManager::Instance()->PlayerUpdateDataSilent();
+        driver.Wait(2);
+        ASSERT_EQ(Player().Crystals, 500);
+    }
+
+    std::vector<ProfileChange> Changes() {
+        auto changes = PurchasesAndRewards([](const std::string&) { return Action(); });
+        changes.push_back({"audio message in the story", "buy/audio-message",
+                           [](UnlockAction done) {
+                               const BookEntity* book = LibraryManager::Instance()->GetBookVariantData("lighthouse");
+                               Keeper().UnlockAudioMessage(*book, "audio_iris", done);
+                           },
+                           [] { return Player().AvailableAudioMessages.Contains("audio_iris"); }});
+        changes.push_back({"girl-open", "girl-open", [](UnlockAction) { BookManager::Instance()->OpenGirl("maren"); },
+                           [] { return Keeper().IsGirlOpenned("maren"); }});
+        changes.push_back({"subscriber's crystals", "activate-subscription-crystals",
+                           [](UnlockAction) { Keeper().CheckSubscriptionCrystalReward({}, {}); }});
+        return changes;
+    }
+
+    void Play(const Picture& picture, const ProfileChange& change, Order order) {
+        const int sent = server.Count(change.Path);
+        const int taken = server.Count(picture.Path);
+        const auto takePicture = [&] {
+            picture.Take(driver);
+            AwaitRequest(picture.Path, taken + 1);
+        };
+        const int crystals = server.Player()["crystals"].AsInt();
+        const auto makeChange = [&] {
+            // As the window that asked does on a success: it charges the price or credits the story's reward.
+            change.Make([this, crystals](UnlockStatus status) {
+                if (status == UnlockStatus::Success)
+                    Keeper().IncrementCrystals(server.Player()["crystals"].AsInt() - crystals,
+                                               CurrencyAccrualType::Undefined);
+            });
+            AwaitRequest(change.Path, sent + 1);
+        };
+        const bool changeLandsLast = order == Order::ChangeLandsLast;
+        const char* held = changeLandsLast ? change.Path : picture.Path;
+        server.Hold(held, When::AfterActing);
+        changeLandsLast ? makeChange() : takePicture();
+        ASSERT_TRUE(driver.WaitUntil([&] { return server.HeldCount() > 0; }, 10));
+        changeLandsLast ? takePicture() : makeChange();
+        driver.Wait(1);
+        server.Release(held);
+        driver.Wait(4);
+        if (driver.Find("reward_claim"))
+            driver.Tap("reward_claim");
+        if (GUIController::Instance()->RewardWindow()->IsEnabled())
+            GUIController::Instance()->RewardWindow()->Close();
+        driver.Wait(2);
+        EXPECT_EQ(server.Count(change.Path), sent + 1) << "sent once";
+        ExpectServersProfile();
+        EXPECT_TRUE(change.Holds());
+    }
+
+    std::string Bar(const char* name) {
+        const auto control = driver.Find(name);
+        return control ? control->Text : "hidden";
+    }
+
+    void ExpectServersProfile() {
+        const JsonNode held = server.Player();
+        EXPECT_EQ(Player().Crystals, held["crystals"].AsInt());
+        EXPECT_EQ(Player().Keys, held["keys"].AsInt());
+        EXPECT_EQ(Player().Money, held["money"].AsInt());
+        EXPECT_EQ(Bar("currency_crystals"), std::to_string(held["crystals"].AsInt()));
+        EXPECT_EQ(Bar("currency_money"), std::to_string(held["money"].AsInt()));
+        const auto ids = [&](const char* member) {
+            std::set<std::string> servers;
+            for (const JsonNode& id : held[member].Elements())
+                servers.insert(id.Value());
+            return servers;
+        };
+        const auto expectSame = [&](const IdList& owned, const char* member) {
+            EXPECT_EQ(std::set<std::string>(owned.begin(), owned.end()), ids(member)) << member;
+        };
+        expectSame(Player().AvailableOptions, "available_options");
+        expectSame(Player().AvailableHeads, "available_heads");
+        expectSame(Player().AvailableClothes, "available_outfits");
+        expectSame(Player().AvailablePhotos, "available_photos");
+        expectSame(Player().AvailableAudioMessages, "available_audio_messages");
+        expectSame(Player().AvailableChapters, "available_chapters");
+        expectSame(Player().Rewards, "rewards");
+        for (const auto& girl : Player().GirlRelationships) {
+            EXPECT_EQ(girl->CurrentLevel, held["girl_levels"][girl->Id].AsInt()) << girl->Id;
+            EXPECT_EQ(girl->IsAvailable, ids("met_girls").contains(girl->Id)) << girl->Id;
+        }
+    }
+
+private:
+    JsonNode _start;
+};
+
+TEST_P(BalanceOrderTest, EndsAtTheServersProfileWhicheverOfAPictureAndAChangeLandsFirst) {
+    const Picture& picture = GetParam();
+    for (const ProfileChange& change : Changes())
+        for (const Order order : {Order::ChangeLandsLast, Order::PictureLandsLast}) {
+            if (picture.IsAlone && order == Order::PictureLandsLast)
+                continue;
+            SCOPED_TRACE(std::string(change.Name) +
+                         (order == Order::ChangeLandsLast ? ", its reply after the picture" : ", before the picture"));
+            const bool isVip = std::string_view(change.Path) == "activate-subscription-crystals";
+            server.ChangeSettings(isVip ? R"({"vip": true})" : R"({"vip": false})");
+            StartOver();
+            Play(picture, change, order);
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, BalanceOrderTest, testing::ValuesIn(Pictures()), [](const auto& info) {
+    std::string name = info.param.Name;
+    std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+    return name;
+});
+
+} // namespace
+} // namespace Fablekit
