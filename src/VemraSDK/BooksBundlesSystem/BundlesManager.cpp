@@ -75,7 +75,7 @@ void LogStart(BundleType type, const std::vector<BundleData>& bundles) {
     std::vector<std::string> names;
     for (const BundleData& entry : bundles)
         names.push_back(entry.ToString());
-    Log::Info(Format("[BundlesManager] Type {0} - start loading:\n{1}", NameOf(type), Strings::Join(names, "\n")));
+    Log::Info(Format("[BundlesManager] Type {0} - start loading: {1}", NameOf(type), Strings::Join(names, ", ")));
 }
 
 [[noreturn]] void FailDownload(const std::string& name, const std::string& error) {

@@ -53,7 +53,7 @@ std::shared_ptr<ITask> DialogCheckerTaskBuilder::MakeTask(const JsonNode& json, 
             return choice;
         }
     } catch (const FormatError& error) {
-        VemraLogger::LogError(json.ToFormattedString(), error);
+        VemraLogger::LogError(json.ToString(), error);
     }
     return std::make_shared<EmptyTask>();
 }

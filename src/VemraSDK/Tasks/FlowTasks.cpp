@@ -56,7 +56,8 @@ void InterruptTask::Execute() {
 
 void AutoCheckPremiumTask::Execute() {
     const bool premium = BookManager::Instance()->IsPremiumSetup();
-    VemraLogger::Log(Format("Auto Execute AutoCheckPremiumTask Branch{0}", premium));
+    VemraLogger::Log(premium ? "Auto Execute AutoCheckPremiumTask BranchTrue"
+                             : "Auto Execute AutoCheckPremiumTask BranchFalse");
     (premium ? BranchTrue : BranchFalse)->Execute();
 }
 

@@ -161,7 +161,7 @@ std::shared_ptr<ITask> TaskBuilder::MakeTask(const JsonNode& json, const TaskBas
         task->Parent = parenTask;
         return task;
     } catch (const std::exception& error) {
-        VemraLogger::LogError(json.ToFormattedString(), error);
+        VemraLogger::LogError(json.ToString(), error);
         // The reader would never learn of the lost task, so its author is told in every run.
         Log::Warning(
             Format(parenTask ? "{0}: a task inside it is skipped: {1}" : "{0} is skipped: {1}", _place, error.what()));

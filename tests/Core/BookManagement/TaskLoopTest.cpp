@@ -233,7 +233,8 @@ TEST_F(TaskLoop, BadContentIsLoggedWithItsPlace) {
                Task("set_bg", {{"image", "moor"}}), Task("play_sound", {{"sound", "rain"}}),
                Task("play_animation", {{"animation", "spin"}}), Task("narrator_dialog"),
                Task("other_hero_dialog", {{"hero_id", "ghost"}, {"emotion", "happy"}, {"text", "Boo"}}),
-               Task("show_item", {{"image", "spade"}, {"text", "One"}}), Line("Two")}},
+               Task("show_item", {{"image", "spade"}, {"text", "One"}}),
+               Task("force_change_character", {{"id", "nobody"}}), Line("Two")}},
              {"p_1_2", {Goto("p_1_1")}}});
     LaunchToStory();
     const std::string part = "book lighthouse, chapter lighthouse_ch1, part p_1_1";
@@ -246,11 +247,13 @@ TEST_F(TaskLoop, BadContentIsLoggedWithItsPlace) {
     EXPECT_TRUE(Logged(part + ", task 5: the sound \"rain\" is not among the book's"));
     EXPECT_TRUE(Logged(part + ", task 6: the background has no animation \"spin\""));
     EXPECT_TRUE(Logged(part + ", task 7: The line has no text"));
-    EXPECT_TRUE(Logged(part + ", task 8: the actor ghost speaks without a portrait"));
+    EXPECT_TRUE(Logged(part + ", task 8: the actor \"ghost\" speaks without a portrait"));
     // The item shows nothing, and the next tap goes on.
     TapScene();
     TapTo("Two");
     EXPECT_TRUE(Logged(part + ", task 9: the item \"spade\" is not among the book's"));
+    EXPECT_TRUE(Logged(part + ", task 10: Path to preset is null or empty: the hero \"nobody\" is not among the "
+                              "book's characters \"hero_ash\", \"hero_edda\""));
     TapScene();
     EXPECT_TRUE(Logged("Ошибка вызова таска: " + part + " ends without a jump; the next part follows"));
 }

@@ -61,10 +61,12 @@ std::string RequiredHeroPresetPath() {
     if (std::string path = HeroPresetPath(); !path.empty())
         return path;
     const BookManager* book = BookManager::Instance();
-    std::string message = "Path to preset is null or empty" + book->CurrentCharacterId() + "\n";
+    std::vector<std::string> heroes;
     for (const auto& [id, path] : book->StoryConfiguration.Characters)
-        message += id + path + "\n";
-    throw KeyNotFoundError(message);
+        heroes.push_back("\"" + id + "\"");
+    throw KeyNotFoundError(Format("Path to preset is null or empty: the hero \"{0}\" is not among the book's "
+                                  "characters {1}",
+                                  book->CurrentCharacterId(), heroes.empty() ? "(none)" : Strings::Join(heroes, ", ")));
 }
 
 void PlayClip(const AudioSource& source, const AudioClip& clip, bool loop) {
@@ -370,14 +372,15 @@ std::string DialogSystem::IntroduceActor(const std::string& actorId) {
         if (const auto preset = ObjectLoader::LoadResource<CharacterPreset>(actor->CharacterPreset)) {
             OtherHeroDialogBehaviour->InitPreset(preset, actorId);
         } else {
-            VemraLogger::LogError(Format("The preset of the actor {0} does not load; the last one stays", actorId));
-            book->LogContentSlip(Format("the preset of the actor {0} does not load, and the last one stays", actorId));
+            VemraLogger::LogError(Format("The preset of the actor \"{0}\" does not load; the last one stays", actorId));
+            book->LogContentSlip(
+                Format("the preset of the actor \"{0}\" does not load, and the last one stays", actorId));
             // The element speaks for her now, so that the actor before her is named again when she comes back.
             OtherHeroDialogBehaviour->ActorId = actorId;
         }
     } catch (const std::exception& error) {
-        VemraLogger::LogError(Format("The actor {0} speaks without a portrait", actorId), error);
-        book->LogContentSlip(Format("the actor {0} speaks without a portrait: {1}", actorId, error.what()));
+        VemraLogger::LogError(Format("The actor \"{0}\" speaks without a portrait", actorId), error);
+        book->LogContentSlip(Format("the actor \"{0}\" speaks without a portrait: {1}", actorId, error.what()));
         OtherHeroDialogBehaviour->ResetToDefault();
         OtherHeroDialogBehaviour->ActorId = actorId;
     }
