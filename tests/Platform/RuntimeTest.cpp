@@ -233,15 +233,21 @@ TEST_F(Runtime, ATweenThatThrowsEndsAndASequenceMayHoldAnEndlessOne) {
     EXPECT_NEAR(box.AnchoredPosition().x, 25, 0.1);
 }
 
-TEST_F(Runtime, ALabelLaysOutOnlyTheStartOfAnEndlessText) {
+// Whatever the text, and however dear its pictures or its changes of script are to measure, only the rows that the
+// box shows and those that are counted are laid out.
+TEST_F(Runtime, ALabelLaysOutOnlyTheRowsThatItShowsOfAnEndlessText) {
     const auto label = Make("Label { width: 900; height: 400; minimumSize: 30 }").As<Text>();
-    for (const char* piece : {"word ", "w", "\n", "<b>w", "<b></i>w", "😀"}) {
+    for (const char* piece : {"word ", "w", "\n", "<b>w", "<b></i>w", "😀", "👩\u200d", "aא"}) {
         std::string text = "!";
         while (text.size() < 1'000'000)
             text += piece;
         label.SetText(text);
         driver.Draw();
-        EXPECT_THAT(label.Measure(text).Characters, AllOf(Gt(1'000), Lt(100'000))) << piece;
+        const Text::Metrics metrics = label.Measure(text);
+        EXPECT_THAT(metrics.Characters, AllOf(Gt(1'000), Lt(100'000))) << piece;
+        EXPECT_LE(metrics.LineCount, Text::CountedRows) << piece;
+        EXPECT_LT(metrics.VisibleCharacters, metrics.Characters) << piece;
+        EXPECT_EQ(driver.Look().CutTexts.size(), 1u) << piece;
     }
 }
 

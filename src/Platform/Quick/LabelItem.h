@@ -7,7 +7,7 @@
 namespace Fablekit {
 
 /// `Label`: rich text. It wraps when it has a width, and ends in "…" when its height or `maxLines` cannot hold it.
-/// Of a text of very many screens it takes only the start.
+/// Of a longer text it lays out only the rows that it shows, and a few more that tell how tall the text would be.
 class LabelItem : public Fablekit::RasterItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(Label)
@@ -34,17 +34,23 @@ public:
         std::unique_ptr<QTextLayout> layout;
         int fontSize = 0;
         int shownLines = 0;
+        /// The whole text without markup, of which the layout holds only the first rows.
+        QString plain;
+        qsizetype characters = 0;
+        /// In UTF-16 units of the layout's text.
         int shownCharacters = 0;
         qreal widestLine = 0;
         qreal height = 0;
         bool breaksWord = false;
+        bool cut = false;
 
-        bool IsCut() const { return layout && shownLines < layout->lineCount(); }
+        bool IsCut() const { return layout && cut; }
     };
 
     LabelItem();
 
-    Setting Set(const QString& markup) const;
+    /// Lays out the rows that the box holds, or `countedRows` when that is more.
+    Setting Set(const QString& markup, int countedRows = 0) const;
     const Setting& Current() const { return _setting; }
     QString PlainText() const;
     QRectF PaintedRect() const override;
@@ -59,7 +65,7 @@ protected:
     QImage Paint(QSize pixels) override;
 
 private:
-    Setting SetAtSize(const QString& markup, int fontSize, bool wraps) const;
+    Setting SetAtSize(const QString& markup, int fontSize, bool wraps, int countedRows = 0) const;
     int FullSize() const { return _fontSize > 0 ? _fontSize : std::max(_font.pixelSize(), 1); }
     void Relayout();
     void DrawLines(QPainter& painter, QPointF origin) const;

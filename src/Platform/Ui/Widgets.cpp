@@ -100,10 +100,11 @@ std::vector<Text> Text::FindKeyed(const SceneObject& root) {
 }
 
 Text::Metrics Text::Measure(const std::string& text) const {
-    const LabelItem::Setting setting = ItemOf<LabelItem>(*this).Set(ToQt(text));
+    const LabelItem::Setting setting = ItemOf<LabelItem>(*this).Set(ToQt(text), CountedRows);
     const QString plain = setting.layout->text();
     const auto count = [](const QString& part) { return static_cast<int>(part.toUcs4().size()); };
-    return {setting.layout->lineCount(), count(plain), count(plain.left(setting.shownCharacters)), setting.fontSize};
+    return {setting.layout->lineCount(), static_cast<int>(setting.characters),
+            count(plain.left(setting.shownCharacters)), setting.fontSize};
 }
 
 void Button::AddListener(Action onClick) const { State().Listen("clicked()", std::move(onClick)); }

@@ -76,9 +76,12 @@ class Text : public Graphic {
 public:
     using Graphic::Graphic;
 
+    /// Rows that are counted even where the box holds fewer, for a panel that grows with its text.
+    static constexpr int CountedRows = 12;
+
     /// How a text would fall into the label's box as it is now.
     struct Metrics {
-        /// All its lines, also those that the box cannot hold.
+        /// Its lines, also those that the box cannot hold, counted up to `CountedRows` or the box's rows.
         int LineCount = 0;
         /// Both without markup.
         int Characters = 0;
