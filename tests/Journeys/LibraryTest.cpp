@@ -36,6 +36,17 @@ protected:
         driver.Tap(control.X, control.Y);
     }
 
+    /// From the card that this control opens, a restart that the server makes and whose reply is cut short.
+    void RestartWithItsReplyCut(const std::string& card, const char* path, std::initializer_list<const char*> taps) {
+        reader.Tap(card);
+        reader.Tap("restart");
+        server.Spoil(path, R"({"status": 1, "result_ent)");
+        for (const char* control : taps)
+            reader.Tap(control);
+        driver.Wait(2);
+        EXPECT_EQ(server.Count(path), 1);
+    }
+
     static PlayerEntity& Profile() { return *PlayerManager::Instance()->Player(); }
 };
 
@@ -127,13 +138,8 @@ TEST_F(LibraryTest, RestartingABoughtChapterTakesOneKeyAndMovesTheBookOffTheFini
 TEST_F(LibraryTest, ARestartWhoseReplyIsLostTurnsTheOpenCardToTheServersChapter) {
     SetProgress(3, 2, true);
     LaunchToLibrary();
-    reader.Tap("lighthouse");
-    reader.Tap("restart");
-    server.Spoil("reset-last-chapter", R"({"status": 1, "result_ent)");
-    reader.Tap("restart_chapter_for_key");
-    driver.Wait(2);
+    RestartWithItsReplyCut("lighthouse", "reset-last-chapter", {"restart_chapter_for_key"});
     EXPECT_TRUE(Shows("Chapter 3 of 3")) << DescribeScreen();
-    EXPECT_EQ(server.Count("reset-last-chapter"), 1);
     EXPECT_EQ(server.Player()["keys"].AsInt(), 1);
     EXPECT_EQ(Profile().Keys, 1) << "the key is not taken twice";
 }
@@ -196,13 +202,7 @@ TEST_F(LibraryTest, RestartingABookNeedsAConfirmationAndRunsOnce) {
 TEST_F(LibraryTest, ABookRestartWhoseReplyIsLostShowsTheServersPlaceOnTheCard) {
     SetProgress(3, 2);
     LaunchToLibrary();
-    reader.Tap("banner");
-    reader.Tap("restart");
-    reader.Tap("restart_book");
-    server.Spoil("reset-book", R"({"status": 1, "result_ent)");
-    reader.Tap("confirm_accept");
-    driver.Wait(3);
-    EXPECT_EQ(server.Count("reset-book"), 1);
+    RestartWithItsReplyCut("banner", "reset-book", {"restart_book", "confirm_accept"});
     ASSERT_TRUE(server.Player()["histories"]["lighthouse"].IsMissing()) << "the server restarted it";
     EXPECT_TRUE(Shows("Chapters: 3")) << DescribeScreen();
     EXPECT_FALSE(driver.Find("restart"));
@@ -313,12 +313,7 @@ TEST_F(LibraryTest, ARestartWhoseReplyIsLostLeavesTheServersSaveOverTheLinesRead
     Tap("story_back");
     driver.Wait(3);
     // A cell opens the book being read, and the banner its card.
-    reader.Tap("banner");
-    reader.Tap("restart");
-    server.Spoil("reset-last-chapter", R"({"status": 1, "result_ent)");
-    reader.Tap("restart_chapter_for_key");
-    driver.Wait(2);
-    EXPECT_EQ(server.Count("reset-last-chapter"), 1);
+    RestartWithItsReplyCut("banner", "reset-last-chapter", {"restart_chapter_for_key"});
     EXPECT_EQ(PlayerManager::Instance()->GetBookSaveData("lighthouse")->LastStepId, 0) << "the restart is undone";
     EXPECT_EQ(Profile().Keys, 1);
 }

@@ -107,15 +107,34 @@ void GameManager::DeleteAccount() {
     Gui()->CloseAllWindows();
     Gui()->WebRequestLoader()->Show();
     GameServerDataProvider::Instance()->DeleteAccount([this](ClientResult result) {
-        Gui()->WebRequestLoader()->Hide();
-        if (result != ClientResult::Success)
-            return Gui()->MessagesWindow()->ShowNetworkError("ok_text", [] { Gui()->ShowStore(); });
-        Preferences::DeleteAll();
-        // The chosen language has gone with the preferences.
-        ReloadInterfaceTexts();
-        AuthorizationManager::Instance()->Logout();
-        EraseAccount();
+        if (result == ClientResult::Success)
+            return AccountWasDeleted();
+        // The reply may have been lost after the server deleted it.
+        AskWhetherAccountRemains();
     });
+}
+
+void GameManager::AskWhetherAccountRemains() {
+    GameServerDataProvider::Instance()->UserCheckAccount([this](ClientResult result) {
+        if (result == ClientResult::Error_UserNotFound)
+            return AccountWasDeleted();
+        Gui()->WebRequestLoader()->Hide();
+        if (result == ClientResult::Success)
+            return Gui()->MessagesWindow()->ShowNetworkError("ok_text", [] { Gui()->ShowStore(); });
+        Gui()->MessagesWindow()->ShowNetworkError("retry", [this] {
+            Gui()->WebRequestLoader()->Show();
+            AskWhetherAccountRemains();
+        });
+    });
+}
+
+void GameManager::AccountWasDeleted() {
+    Gui()->WebRequestLoader()->Hide();
+    Preferences::DeleteAll();
+    // The chosen language has gone with the preferences.
+    ReloadInterfaceTexts();
+    AuthorizationManager::Instance()->Logout();
+    EraseAccount();
 }
 
 void GameManager::EraseAccount() {

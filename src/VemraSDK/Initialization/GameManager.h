@@ -83,6 +83,10 @@ protected:
 
 private:
     void ShowProfileError(const Action& callback, const Action& onMessage = {});
+    /// After a deletion whose reply left unsaid what the server did.
+    void AskWhetherAccountRemains();
+    /// Clears the device and signs in anew.
+    void AccountWasDeleted();
     void ApplyLanguage(const std::string& language);
     const LocalizationConfig* CurrentLanguageConfig() const;
 

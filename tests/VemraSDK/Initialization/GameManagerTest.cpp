@@ -76,6 +76,35 @@ TEST_F(Hub, TheDeviceIsWipedOnlyOnceTheServerHasDeletedTheAccount) {
     reader.AwaitStory();
 }
 
+// A reply cut short leaves unsaid whether the server deleted the account: the app asks, and ends as the server did.
+TEST_F(Hub, ADeletionWhoseReplyIsCutEndsAsTheServerDid) {
+    const std::string cut = R"({"status": 1, "result_ent)";
+    LaunchToLibrary();
+    for (const bool deleted : {false, true}) {
+        SCOPED_TRACE(deleted ? "the server deleted it" : "the server did not act");
+        Preferences::SetString("kept", "yes");
+        const int sent = server.Count("user/delete");
+        if (deleted)
+            server.Spoil("user/delete", cut);
+        else
+            server.Replace("user/delete", 200, cut);
+        Game()->DeleteAccount();
+        driver.Wait(2);
+        EXPECT_EQ(server.Count("user/delete"), sent + 1);
+        EXPECT_EQ(server.Player().IsNull(), deleted);
+        EXPECT_EQ(Preferences::HasKey("kept"), !deleted);
+        EXPECT_FALSE(Shows(UiText("error_account_used_title")));
+        if (!deleted) {
+            EXPECT_TRUE(Shows(UiText("network_error")));
+            Tap("message_button");
+            continue;
+        }
+        Tap("consent_toggle");
+        Tap("consent_send");
+        reader.AwaitStory();
+    }
+}
+
 TEST_F(Hub, TheLanguageChangesOnlyAfterItsDownload) {
     LaunchToLibrary();
     const std::vector<std::string> english = driver.Look().Texts;

@@ -76,6 +76,7 @@ std::vector<RequestCase> RequestCases() {
         {"api/user/delete", plain(&Provider::DeleteAccount), Form, "", Nothing,
          {Success, Success, Success, Success, Success}},
         {"user/get-user", plain(&Provider::UserGetInfo), Get, "", Player, onlyOne},
+        {"user/get-user", plain(&Provider::UserCheckAccount), Get, "", Nothing, onlyOne},
         {"user/get-currency", plain(&Provider::UserGetCurrency), Get, "", Entity, {Failed, Success}},
         {"user/update-remote-config",
          [](Answers to) { Api().UpdateRemoteConfig(to, OrderedMap<std::string>{{"z", "1"}, {"a", ""}}); }, Form,

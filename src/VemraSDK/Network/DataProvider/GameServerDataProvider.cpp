@@ -97,6 +97,8 @@ void RequestCallback(const ServerRequest& request, const PayloadAction& action, 
     }
     if (request.FailsSilently)
         return;
+    if (request.MayBeGone && serverStatus == GameServerStatus::AccountUsedInAnotherDevice)
+        return action(ClientResult::Error_UserNotFound, {});
     LogServerError(request, queryContent, serverStatus);
     const bool isInDoubt = ReadsProfileWhenInDoubt(request) && LeavesActionUnsaid(serverStatus);
     CommonServerStatusProcessing(isInDoubt ? AfterProfileRead(action) : action, serverStatus);

@@ -34,6 +34,9 @@ public:
     void AcceptUserConsent(ResultAction action, int versionConsent);
     void SendAdvertisingId(bool isRewarded, Action callback = {});
     void DeleteAccount(ResultAction action);
+    /// Asks whether the server still holds the device's account: `Success` when it does, `Error_UserNotFound` when it
+    /// no longer holds it as this device's.
+    void UserCheckAccount(ResultAction action);
     /// The two developer actions fail silently: no report and no window.
     void ClearServerData(ResultAction action);
     void RequestResources(ResultAction action);
@@ -98,6 +101,7 @@ private:
     ResultAction _acceptUserConsentAction;
     ResultAction _userSendAdvertisingIdAction;
     ResultAction _deleteAccountAction;
+    ResultAction _userCheckAccountAction;
     ResultAction _clearServerDataAction;
     ResultAction _requestResourcesAction;
     PayloadAction _getUserInfoAction;

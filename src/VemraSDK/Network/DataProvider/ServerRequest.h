@@ -35,6 +35,9 @@ struct ServerRequest {
     bool CallerReadsWhenInDoubt = false;
     /// A change that the app applied before sending it, and counts on top of each picture until the reply.
     bool WasAppliedBeforeSending = false;
+    /// It asks after an account that may have been deleted: the server's "another device's" answers
+    /// `Error_UserNotFound`, without a report or a window.
+    bool MayBeGone = false;
 };
 
 /// The results that families of requests have in common.

@@ -9,4 +9,9 @@ void GameServerDataProvider::UserGetInfo(PayloadAction action) {
                  [](const StatusAction& callback) { WebClient()->GetUserInfo(callback); });
 }
 
+void GameServerDataProvider::UserCheckAccount(ResultAction action) {
+    const ServerRequest request{.Path = ApiPath::GetUser, .Results = ResultTables::Plain(), .MayBeGone = true};
+    WebClient()->GetUserInfo(Await(_userCheckAccountAction, std::move(action), request));
+}
+
 } // namespace Fablekit
