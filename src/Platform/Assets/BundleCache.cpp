@@ -15,6 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr size_t DigestLength = 32;
+
 struct Entry {
     int64_t Size = 0;
     fs::file_time_type LastUse;
@@ -49,6 +51,22 @@ Entry Read(const fs::path& path) {
     return {.Size = error ? 0 : static_cast<int64_t>(size), .LastUse = lastUse};
 }
 
+bool IsDigest(const std::string& name) {
+    return name.size() == DigestLength && name.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
+/// Only what the cache itself names: a folder named by the digest of a bundle's name, holding files named by hashes,
+/// finished or not. The reader may have made the cache a link to a folder of their own, and a link inside it is
+/// never followed: anything else there is theirs, and stays.
+bool IsOwn(const fs::directory_entry& entry, bool isFolder) {
+    std::error_code error;
+    const fs::file_status status = entry.symlink_status(error);
+    std::string name = entry.path().filename();
+    if (!isFolder && name.ends_with(PartialEnding))
+        name.resize(name.size() - PartialEnding.size());
+    return !error && (isFolder ? fs::is_directory(status) : fs::is_regular_file(status)) && IsDigest(name);
+}
+
 Index& TheIndex() {
     static Index index;
     if (index.Root == Root())
@@ -56,9 +74,10 @@ Index& TheIndex() {
     index = {.Root = Root()};
     std::error_code error;
     for (const auto& folder : fs::directory_iterator(index.Root, error))
-        for (const auto& file : fs::directory_iterator(folder.path(), error))
-            if (file.is_regular_file(error))
-                index.Add(file.path(), Read(file.path()));
+        if (IsOwn(folder, true))
+            for (const auto& file : fs::directory_iterator(folder.path(), error))
+                if (IsOwn(file, false))
+                    index.Add(file.path(), Read(file.path()));
     return index;
 }
 

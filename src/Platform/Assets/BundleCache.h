@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <string_view>
 
 /// The bundles kept on the device, a file for each name and hash, under the data folder. It is held to bounds by
 /// removing the versions used longest ago, never one that an open bundle reads. Only downloads write to it.
@@ -12,6 +13,9 @@ struct Bounds {
     int MostBundles = 0;
     int64_t MostBytes = 0;
 };
+
+/// Ends the name of the file that a download fills.
+constexpr std::string_view PartialEnding = ".part";
 
 /// The folder is named by a digest, so that no name from a server can lead out of the cache.
 std::string PathOf(const std::string& name, const std::string& hash);

@@ -13,8 +13,7 @@ namespace Fablekit {
 namespace {
 
 constexpr size_t HashLength = 32;
-/// Of the file that a download fills.
-constexpr const char* PartialEnding = ".part";
+using BundleCache::PartialEnding;
 
 /// Empty when the file cannot be read. It is read a piece at a time, so that a large bundle is never held whole.
 std::string HashOfFile(const std::string& path) {
@@ -43,6 +42,7 @@ void DeleteQuietly(const std::string& path) {
 struct BundleDownload::Arrival {
     explicit Arrival(const std::string& path) : file(QString::fromStdString(path)) {
         Files::CreateFolder(Files::FolderOf(path));
+        Files::Create(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             throw std::runtime_error("Cannot write " + path);
     }
@@ -81,7 +81,7 @@ BundleDownload::BundleDownload(const std::string& url, const std::string& name, 
     if (ShareSameBytes())
         return;
     try {
-        _arrival = std::make_shared<Arrival>(_path + PartialEnding);
+        _arrival = std::make_shared<Arrival>(_path + std::string(PartialEnding));
     } catch (const std::exception& error) {
         _error = error.what();
         return;
@@ -125,7 +125,7 @@ bool BundleDownload::ShareSameBytes() {
 }
 
 void BundleDownload::Store() {
-    const std::string partial = _path + PartialEnding;
+    const std::string partial = _path + std::string(PartialEnding);
     try {
         _arrival->Close();
         // The hash is of what the disk holds, which a full disk may have cut.

@@ -1,5 +1,7 @@
 #include "Platform/Base/Log.h"
 
+#include "Platform/Storage/Files.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -92,7 +94,15 @@ void Info(const std::string& line) { Write(Level::Info, line); }
 void Warning(const std::string& line) { Write(Level::Warning, line); }
 void Error(const std::string& line) { Write(Level::Error, line); }
 
-void OpenFile(const std::string& path) { logFile = std::ofstream(path, std::ios::trunc); }
+void OpenFile(const std::string& path) {
+    try {
+        Files::Create(path);
+        logFile = std::ofstream(path, std::ios::app);
+    } catch (const std::exception& error) {
+        logFile = {};
+        Write(Level::Error, std::string("The log has no file: ") + error.what());
+    }
+}
 
 void SetListener(std::function<void(Level, const std::string&)> listener) { logListener = std::move(listener); }
 

@@ -5,7 +5,9 @@
 #include <string_view>
 #include <vector>
 
-/// Files and folders. A failure throws, except in the tests for existence.
+/// Files and folders. A failure throws, except in the tests for existence. Whatever writes or moves a file to a path
+/// first removes a link that stands there, so that nothing is ever written through one to a file elsewhere, and sets
+/// aside a folder that stands there.
 namespace Fablekit::Files {
 
 std::string Combine(const std::string& folder, const std::string& name);
@@ -23,8 +25,13 @@ std::string Read(const std::string& path);
 void Write(const std::string& path, std::string_view bytes);
 /// Creates a missing file, but not its folder.
 void Append(const std::string& path, std::string_view bytes);
+/// An empty file, in place of any there.
+void Create(const std::string& path);
 void Move(const std::string& from, const std::string& to);
+/// Removes a file, or a link itself, never what it leads to.
 void Delete(const std::string& path);
+/// Renames what is at the path to the first free name of the form "PATH.unreadable-1", and answers that name.
+std::string SetAside(const std::string& path);
 /// Creates the missing parents too.
 void CreateFolder(const std::string& path);
 
