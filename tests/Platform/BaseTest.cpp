@@ -9,6 +9,7 @@
 #include "Support/RuntimeTest.h"
 
 #include <cstring>
+#include <fstream>
 
 namespace Fablekit {
 namespace {
@@ -94,6 +95,36 @@ TEST(Preferences, OutliveTheRunAndSetAnUnreadableFileAside) {
     Preferences::SetInt("b", 1);
     EXPECT_FALSE(Preferences::HasKey("a"));
     EXPECT_EQ(Files::Read(temp / "p.unreadable-1"), "{broken");
+}
+
+/// What this process has handed to the system to write, from /proc.
+uint64_t BytesWritten() {
+    std::ifstream io("/proc/self/io");
+    std::string field;
+    uint64_t bytes = 0;
+    while (io >> field >> bytes)
+        if (field == "wchar:")
+            return bytes;
+    throw std::runtime_error("/proc/self/io has no wchar");
+}
+
+TEST(Preferences, SetAsideAFileFarLargerThanTheAppMakesAndWriteABurstOnce) {
+    const TempFolder temp;
+    const std::string path = temp / "p";
+    const JsonNode huge = JsonObject({{"string", std::string(5 << 20, 'a')}});
+    Files::Write(path, JsonObject({{"name", huge}}).ToString());
+    Preferences::Open(path);
+    EXPECT_FALSE(Preferences::HasKey("name"));
+    EXPECT_TRUE(Files::FileExists(temp / "p.unreadable-1"));
+
+    Preferences::SetString("save", std::string(1 << 20, 'b'));
+    const uint64_t before = BytesWritten();
+    for (int step = 1; step <= 100; ++step)
+        Preferences::SetInt("step", step);
+    Preferences::Save();
+    EXPECT_LT(BytesWritten() - before, 2u << 20);
+    Preferences::Open(path);
+    EXPECT_EQ(Preferences::GetInt("step"), 100);
 }
 
 /// Keys of 16 bytes that all have one `std::hash`. Its step for each word of 8 bytes can be undone, so for any first

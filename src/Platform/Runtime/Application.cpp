@@ -85,6 +85,7 @@ Session::~Session() {
     Transfers::AwaitReplies(ClosingGrace);
     Transfers::Shutdown();
     World::Shutdown();
+    Preferences::Save();
     // Bindings complain as their items go; that is no fault.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     Stage::Close();

@@ -12,6 +12,7 @@
 #include "Platform/Runtime/Clock.h"
 #include "Platform/Runtime/Container.h"
 #include "Platform/Runtime/Scenes.h"
+#include "Platform/Storage/Preferences.h"
 #include "Platform/Ui/Tween.h"
 
 #include <algorithm>
@@ -208,6 +209,7 @@ void World::RunFrame(double seconds) {
         for (const SceneObject& object : std::exchange(doomed, {}))
             DestroyNow(object);
     Stage::ForgetPointerEvents();
+    Preferences::Save();
     // A frame that changes nothing on screen has time for a picture that is about to show, or for a piece of work
     // that makes ready what is about to show.
     if (Stage::IsAtRest() && !SpriteDecoder::DecodeExpected() && !Routines::ResumeFirst(Wait::Phase::AtRest))
@@ -221,6 +223,7 @@ void World::SetPaused(bool paused) {
     for (const auto& component : Scenes::AllComponents())
         if (component->_enabled && component->_started)
             Log::CatchFaults([&] { component->OnApplicationPause(paused); });
+    Preferences::Save();
 }
 
 bool World::IsPaused() { return isPaused; }

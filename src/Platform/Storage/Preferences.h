@@ -2,12 +2,16 @@
 
 #include <string>
 
-/// The key-value store that outlives the run. Every change is on disk when the call returns.
-/// A key that holds another type reads as the fallback.
+/// The key-value store that outlives the run. The changes of a frame are on disk at its end, in one write however
+/// many they are. A key that holds another type reads as the fallback.
 namespace Fablekit::Preferences {
 
-/// Reads the store. A file that cannot be read is set aside under another name and the store starts empty.
+/// Reads the store. A file that cannot be read, or is far larger than the app would make it, is set aside under
+/// another name and the store starts empty.
 void Open(const std::string& path);
+/// Writes what changed since the last save. The runtime calls it at the end of each frame, and when the app pauses
+/// or closes.
+void Save();
 
 int GetInt(const std::string& key, int fallback = 0);
 float GetFloat(const std::string& key, float fallback = 0);
