@@ -90,4 +90,18 @@ std::string WithScans(std::string jpeg, int scans) {
     return jpeg + end;
 }
 
+int SegmentsOf(const std::string& jpeg) {
+    int segments = 0;
+    for (size_t at = jpeg.find('\xFF'); at != std::string::npos && at + 1 < jpeg.size();
+         at = jpeg.find('\xFF', at + 1)) {
+        const auto marker = static_cast<uint8_t>(jpeg[at + 1]);
+        segments += marker != 0x00 && marker != 0xFF && (marker < 0xD0 || marker > 0xD9);
+    }
+    return segments;
+}
+
+std::string WithComments(std::string jpeg, int comments) {
+    return jpeg.insert(2, Repeated(std::string("\xFF\xFE\x00\x02", 4), comments));
+}
+
 } // namespace Fablekit::PictureFiles

@@ -23,5 +23,9 @@ std::string Jpeg(int width, int height, bool progressive = true);
 int ScansOf(const std::string& jpeg);
 /// The JPEG with its last scan, a refinement, repeated until it has this many.
 std::string WithScans(std::string jpeg, int scans);
+/// Counts the markers that begin a segment, in a JPEG whose coded data holds no restarts.
+int SegmentsOf(const std::string& jpeg);
+/// The JPEG with so many empty comments after its start.
+std::string WithComments(std::string jpeg, int comments);
 
 } // namespace Fablekit::PictureFiles

@@ -14,6 +14,9 @@ namespace {
 /// Each scan of a JPEG is one more pass over the pixels that it covers. An encoder's progressive pictures have ten
 /// or so, and decoders that limit them allow a few dozen.
 constexpr int MostScans = 32;
+/// A decoder keeps each comment and each segment of metadata in a list that it walks to its end for each new one, so
+/// that many thousands of them take seconds. A picture has a few dozen segments, and some more for a colour profile.
+constexpr int MostSegments = 1 << 10;
 /// What all the scans of a JPEG may cover together: a progressive background of ten scans takes a third of it, a
 /// plain picture of the most pixels half of it, and its decoding a few tenths of a second at worst.
 constexpr uint64_t MostScannedPixels = 64 << 20;
@@ -38,6 +41,7 @@ uint32_t BigEndianAt(std::string_view bytes, size_t at, size_t size) {
 
 struct JpegLayout {
     int scans = 0;
+    int segments = 0;
     /// Of the first frame, which is the only one a decoder reads.
     uint64_t pixels = 0;
 };
@@ -67,6 +71,7 @@ JpegLayout JpegLayoutOf(std::string_view bytes) {
         // A zero stuffed into coded data, or a marker with no segment: a restart or the start of the image.
         if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8))
             continue;
+        ++jpeg.segments;
         jpeg.scans += marker == StartOfScan;
         if (IsStartOfFrame(marker) && jpeg.pixels == 0 && at + FrameHeaderSize <= bytes.size())
             jpeg.pixels = uint64_t{BigEndianAt(bytes, at + 3, 2)} * BigEndianAt(bytes, at + 5, 2);
@@ -82,6 +87,8 @@ std::string JpegRefusalOf(const JpegLayout& jpeg) {
         return Format("has more than {0} pixels", MostPixels);
     if (jpeg.scans > MostScans)
         return Format("has {0} scans, more than {1}", jpeg.scans, MostScans);
+    if (jpeg.segments > MostSegments)
+        return Format("has {0} segments, more than {1}", jpeg.segments, MostSegments);
     if (jpeg.scans * jpeg.pixels > MostScannedPixels)
         return Format("has {0} scans of {1} pixels, more than {2} pixels in all its scans", jpeg.scans, jpeg.pixels,
                       MostScannedPixels);

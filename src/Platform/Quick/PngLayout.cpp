@@ -54,6 +54,7 @@ PngLayout PngLayout::Of(std::string_view bytes, uint64_t mostChunks) {
     PngLayout png;
     if (!bytes.starts_with(Signature))
         return png;
+    bool pastData = false;
     for (size_t at = Signature.size(); at + 8 <= bytes.size();) {
         const uint32_t length = BigEndianAt(bytes, at);
         const std::string_view type = bytes.substr(at + 4, 4);
@@ -70,12 +71,14 @@ PngLayout PngLayout::Of(std::string_view bytes, uint64_t mostChunks) {
             png.colourType = static_cast<uint8_t>(data[9]);
             png.interlaced = data[12] != 0;
             png.rowsSize = RowsSizeOf(png);
-        } else if (type == "IDAT" && png.chunks <= mostChunks) {
-            png.data.push_back(data);
+        } else if (type == "IDAT") {
+            pastData = true;
             png.dataSize += length;
+            if (png.chunks <= mostChunks)
+                png.data.push_back(data);
         } else if (type == "zTXt" || type == "iCCP" || (type == "iTXt" && IsPackedText(data))) {
             ++png.packedChunks;
-        } else if (type == "tRNS") {
+        } else if (type == "tRNS" && !pastData) {
             png.transparency = whole;
         } else if (type == "IEND") {
             break;

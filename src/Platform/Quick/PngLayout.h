@@ -21,6 +21,7 @@ struct PngLayout {
     std::vector<std::string_view> data;
     uint64_t dataSize = 0;
     /// The whole chunk that gives the see-through colour or the palette's alphas, its length and checksum included.
+    /// Only one before the pixel data counts, as the decoder reads it.
     std::string_view transparency;
 
     static constexpr uint8_t Truecolour = 2;
