@@ -112,8 +112,10 @@ void CheckChapterLanguages(const Path& catalogueFile, const Json& catalogue) {
 void CheckInterfaceTables(const Path& source, const Json& config, Warnings& warnings) {
     const Path folder = source / "localization";
     for (const auto& language : Optional(config, "languages").items())
-        for (const char* kind : {"ui_localization_", "library_localization_"})
-            if (const std::string table = kind + language.key() + ".json"; !exists(folder / table))
+        for (const std::string kind : {"ui_localization_", "library_localization_"})
+            // The built-in interface table is the English one.
+            if (const std::string table = kind + language.key() + ".json";
+                !exists(folder / table) && (kind == "library_localization_" || language.key() != "en"))
                 warnings.push_back((source / "config.json").string() + ": the language \"" + language.key() +
                                    "\" has no localization/" + table +
                                    ", and the app shows English texts in its place");
