@@ -462,6 +462,15 @@ TEST_F(PackTest, WarnsOfWhatTheAppShowsWithAStandIn) {
         {{{"localization/ui_localization_en.json", R"({"ann": "Ann", "girl_window_dialog_text_0": "Hello",
              "retry": "Retry"})"}},
          "ui_localization_en.json: lacks "},
+        {{{"stories_list.json",
+           R"({"tale": {"girls": {"ann": {"avatar_path": "girls/ann", "background_path": "Places/Sea",
+             "levels": [{"reward_type": "gift", "reward_id": "rose"}]}}}})"},
+          {"girls/ann_0.svg", CutOut},
+          {"girls/ann_1.svg", CutOut},
+          {"girls/ann_2.svg", CutOut}},
+         "stories_list.json: the girl \"ann\", level 1: the gift \"rose\" is not one of the app's gift icons "
+         "(\"flowers\", "
+         "\"chocolates\", \"necklace\")"},
     };
     for (const Case& lacking : cases) {
         SCOPED_TRACE(lacking.told);

@@ -72,6 +72,7 @@ public:
         list["atlases"].push_back(PackCovers(catalogue));
         Reading(_catalogueFile, [&] {
             CheckCataloguePrices(_catalogueFile, catalogue);
+            CheckGifts(_catalogueFile, catalogue, _library.warnings);
             CheckChapterLanguages(_catalogueFile, catalogue);
             CheckLibraryTexts(catalogue);
             CheckAudioMessages(catalogue);

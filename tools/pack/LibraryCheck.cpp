@@ -109,6 +109,27 @@ void CheckChapterLanguages(const Path& catalogueFile, const Json& catalogue) {
     }
 }
 
+void CheckGifts(const Path& catalogueFile, const Json& catalogue, Warnings& warnings) {
+    std::set<std::string> gifts;
+    std::string named;
+    const Json configuration = BuiltIn(":/assets/configuration.json");
+    for (const Json& icon : Optional(Optional(configuration, "game"), "girl_gift_icons")) {
+        gifts.insert(icon.value("id", ""));
+        named += (named.empty() ? "\"" : ", \"") + icon.value("id", "") + "\"";
+    }
+    for (const auto& book : catalogue.items())
+        for (const auto& girl : Optional(book.value(), "girls").items()) {
+            const Json& levels = Optional(girl.value(), "levels");
+            for (size_t level = 0; level < levels.size(); ++level)
+                if (const std::string gift = levels[level].value("reward_id", "");
+                    levels[level].value("reward_type", "") == "gift" && !gifts.contains(gift))
+                    warnings.push_back(catalogueFile.string() + ": the girl \"" + girl.key() + "\", level " +
+                                       std::to_string(level + 1) + ": the gift \"" + gift +
+                                       "\" is not one of the app's gift icons (" + named +
+                                       "), and the app shows one of them at random");
+        }
+}
+
 void CheckInterfaceTables(const Path& source, const Json& config, Warnings& warnings) {
     const Path folder = source / "localization";
     for (const auto& language : Optional(config, "languages").items())

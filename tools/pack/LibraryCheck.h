@@ -21,4 +21,7 @@ void CheckChapterLanguages(const Path& catalogueFile, const Json& catalogue);
 /// some of the built-in English one's texts: the app shows the English texts in their place.
 void CheckInterfaceTables(const Path& source, const Json& config, Warnings& warnings);
 
+/// Warns of a girl's level whose gift is none of the app's gift icons, of which the app shows one at random.
+void CheckGifts(const Path& catalogueFile, const Json& catalogue, Warnings& warnings);
+
 } // namespace Fablekit::Pack
