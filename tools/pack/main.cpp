@@ -16,8 +16,9 @@ constexpr const char* Description =
     "Packs a whole source folder, a library of books laid out as docs/content.md says, into the bundles that a\n"
     "content server offers, such as fablekit-server --content OUT_DIR.\n\n"
     "Stops at the first slip that the app would drop, skip or misread, naming its file and, in a scenario, the part\n"
-    "and task that hold it, and leaves the earlier output as it was. Warns of a face that a character lacks, which\n"
-    "the app shows as neutral, and writes the library all the same.";
+    "and task that hold it, and leaves the earlier output as it was. Warns of what the app shows with a stand-in:\n"
+    "a face that a character lacks, texts that it takes from English, a gift icon that it picks at random; and writes\n"
+    "the library all the same.";
 
 bool IsFolderName(std::string_view argument) { return !argument.empty() && !argument.starts_with('-'); }
 
