@@ -27,6 +27,11 @@ Template Template::FromText(const std::string& qml) {
     return Template(std::make_shared<Source>(component));
 }
 
+void Template::Prepare() const {
+    if (!_source && !_name.empty())
+        Load(_name);
+}
+
 SceneObject Template::Instantiate(const SceneObject& parent) const {
     QQuickItem& parentItem = parent.State().Item();
     QQmlComponent* component = _source ? _source->component.data() : (_name.empty() ? nullptr : Load(_name));

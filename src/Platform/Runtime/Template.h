@@ -18,6 +18,10 @@ public:
 
     explicit operator bool() const { return _source || !_name.empty(); }
 
+    /// Reads and compiles a file's template, with the templates that it names, unless that is done; its first instance
+    /// then costs only its making.
+    void Prepare() const;
+
     /// Makes the last child of `parent`. Its components have woken when the call returns.
     SceneObject Instantiate(const SceneObject& parent) const;
 

@@ -99,6 +99,7 @@ void LoadingController::StartupInitialization() {
 }
 
 void LoadingController::OpenConsentPrompt() {
+    Gui()->PrepareWindows();
     const Action accept = [this] { AcceptGDPR(); };
     if (GameManager::IsTrackingAllowed())
         Gui()->MessagesWindow()->UserConsentMessage_OpenFull(accept);

@@ -44,6 +44,24 @@ constexpr const char* MenuWindowName = "Library/MenuWindow";
 constexpr const char* SettingsWindowName = "Shell/SettingsWindow";
 constexpr const char* BookInfoViewName = "Library/BookInfoView";
 
+/// The windows' templates, those that a new reader meets first, on the way to the story and out of it, first.
+constexpr const char* WindowTemplates[] = {"Startup/BookPreloader",
+                                           MenuWindowName,
+                                           "Girls/GirlWindow",
+                                           "Girls/BookGirlsWindow",
+                                           "Wardrobe/WardrobeWindow",
+                                           PhotoWindowName,
+                                           "Shell/CurrencyBottomWindow",
+                                           "Startup/WebRequestLoader",
+                                           BookInfoViewName,
+                                           "Shell/RewardWindow",
+                                           "Slots/SlotWindow",
+                                           "Media/MediaMessagesWindow",
+                                           SettingsWindowName,
+                                           "Library/MinistoriesPopupWindow",
+                                           "Library/BooksOpeningProgressWindow",
+                                           "Shell/DeleteAccountPopup"};
+
 /// The book card, the galleries and the girls' windows show the profile and the story as they were when they opened.
 void DismissIfOutdated(const Ref<BaseWindow>& window) {
     if (const auto viewer = window.As<PhotoWindow>())
@@ -139,6 +157,18 @@ Ref<DeleteAccountPopup> GUIController::DeleteAccountPopup() {
 
 bool GUIController::WardrobeEnabled() { return WardrobeWindow()->IsEnabled(); }
 
+void GUIController::PrepareWindows() {
+    if (!std::exchange(_arePreparing, true))
+        StartCoroutine(PrepareTemplates());
+}
+
+Routine GUIController::PrepareTemplates() {
+    for (const char* name : WindowTemplates) {
+        co_await AtRest();
+        Template(name).Prepare();
+    }
+}
+
 void GUIController::SetUILocalizations() {
     LibraryManager::Instance()->LoadLocalizaiton();
     _mainPreloader->InitLocalizations();
@@ -160,6 +190,7 @@ void GUIController::LoadStory() {
 }
 
 void GUIController::LoadUpdatedMenu() {
+    PrepareWindows();
     // A server error that reran the start-up has cut off any opening that was waiting for the profile.
     _isSlotWindowOpenActive = false;
     for (const auto& [key, window] : _loadedWindows)

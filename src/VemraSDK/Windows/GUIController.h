@@ -82,6 +82,10 @@ public:
     void SettingsClick();
     void RewardsClick();
 
+    /// From the first screen on, the templates of the windows are compiled on frames that change nothing on screen,
+    /// so that the frame that first makes a window need not. Later calls do nothing.
+    void PrepareWindows();
+
     /// Gives every window made so far the texts of the current language.
     void SetUILocalizations();
 
@@ -110,11 +114,13 @@ private:
     static bool CanResumeLastBook();
     void LoadLastBook();
     void CheckLaunchDate();
+    Routine PrepareTemplates();
 
     Ref<PreloaderWindow> _mainPreloader;
     Ref<Fablekit::MessagesWindow> _messagesWindow;
     OrderedMap<Ref<BaseWindow>> _loadedWindows;
     bool _isSlotWindowOpenActive = false;
+    bool _arePreparing = false;
 };
 
 } // namespace Fablekit

@@ -151,7 +151,9 @@ void DialogSystem::ClearScene() {
     StopAllCoroutines();
     BackgroundUiBehaviour->StopAllCoroutines();
     GUIController::Instance()->BookWindow()->CancelBookRoutine();
-    Wardrobe()->Abandon();
+    // A wardrobe that was never made has nothing to put away.
+    if (const auto wardrobe = WardrobeUIController::Instance())
+        wardrobe->Abandon();
     MakeRoom();
     _lastDialog = nullptr;
     _lastLine = {};
