@@ -90,14 +90,10 @@ protected:
             AwaitRequest(change.Path, sent + 1);
         };
         const bool changeLandsLast = order == Order::ChangeLandsLast;
-        const char* held = changeLandsLast ? change.Path : picture.Path;
-        server.Hold(held, When::AfterActing);
-        changeLandsLast ? makeChange() : takePicture();
-        ASSERT_TRUE(driver.WaitUntil([&] { return server.HeldCount() > 0; }, 10));
-        changeLandsLast ? takePicture() : makeChange();
-        driver.Wait(1);
-        server.Release(held);
-        driver.Wait(4);
+        if (changeLandsLast)
+            LandLast(change.Path, makeChange, takePicture);
+        else
+            LandLast(picture.Path, takePicture, makeChange);
         if (driver.Find("reward_claim"))
             driver.Tap("reward_claim");
         if (GUIController::Instance()->RewardWindow()->IsEnabled())

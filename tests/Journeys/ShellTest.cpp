@@ -95,6 +95,29 @@ TEST_F(ShellTest, TheDailyRewardShowsWhatItGrantsAndIsClaimedOnce) {
     EXPECT_FALSE(driver.Draw()) << "the hidden countdown must not redraw the library";
 }
 
+TEST_F(ShellTest, ADailyRewardThatABalanceReadHoldsIsNotCreditedAgainAtItsPopup) {
+    Configure(R"({"game": {"free_daily_gems": 7}})");
+    server.ChangeSettings(R"({"daily_crystals": 7})");
+    LaunchToLibrary();
+    reader.Tap("rewards");
+    reader.Tap("daily_claim");
+    reader.Await(StoryReader::ControlShows("reward_claim"));
+    const int checks = server.Count("get-currency");
+    driver.Pause();
+    driver.Resume();
+    AwaitRequest("get-currency", checks + 1);
+    driver.Wait(1);
+    ASSERT_EQ(Profile().Crystals, 107) << "the check holds the reward";
+    // The check that follows the popup would hide a second credit.
+    server.Hold("get-currency");
+    reader.Tap("reward_claim");
+    EXPECT_EQ(Profile().Crystals, 107);
+    server.Release("get-currency");
+    driver.Wait(2);
+    EXPECT_EQ(Profile().Crystals, 107);
+    EXPECT_EQ(server.Player()["crystals"].AsInt(), 107);
+}
+
 TEST_F(ShellTest, AVipOfTheEnergyVariantSeesAndGetsMultipliedRewards) {
     server.ChangeSettings(R"({"vip": true, "vip_daily_crystals": 0, "roulette_type": 2})");
     LaunchToLibrary();

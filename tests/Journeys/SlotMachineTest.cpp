@@ -1,6 +1,7 @@
 #include "Core/Helpers/DateTimeHelper.h"
 #include "Platform/Runtime/Clock.h"
 #include "Support/AppTest.h"
+#include "VemraSDK/Initialization/GameManager.h"
 #include "VemraSDK/Player/PlayerManager.h"
 #include "VemraSDK/Slots/SlotMachineController.h"
 #include "VemraSDK/Slots/SlotWindow.h"
@@ -684,6 +685,98 @@ TEST_F(SlotMachineTest, AFullBarAtTheLeastIntShowsTheEnergyAboveIt) {
     EXPECT_EQ(Player().Energy, 24);
     EXPECT_TRUE(Shows("+2147483647"));
 }
+
+class SlotOrderTest;
+
+/// A slot upload, the box's and a jackpot claim against a picture of the profile that lands before their reply, or
+/// that was asked for before them and lands after.
+struct SlotChange {
+    const char* Name;
+    const char* Path;
+    std::vector<std::pair<SlotRouletteResultType, std::string>> Moves;
+    void (*Make)(SlotOrderTest&);
+};
+
+struct SlotPicture {
+    const char* Name;
+    const char* Path;
+    Action Take;
+};
+
+class SlotOrderTest : public SlotMachineTest,
+                      public testing::WithParamInterface<std::tuple<SlotChange, SlotPicture, bool>> {
+public:
+    static void PlayMoney(SlotOrderTest& test) { test.Spin(); }
+    static void PlayBox(SlotOrderTest& test) {
+        test.Tap("slot_bet");
+        test.HoldSpin();
+        for (const char* box : {"box_4", "box_0", "box_8"})
+            test.Tap(box);
+        test.Tap("box_reward_claim");
+    }
+    static void WinJackpot(SlotOrderTest& test) {
+        test.HoldSpin();
+        test.AwaitText("Coins +1000");
+        test.Tap("jackpot_claim");
+    }
+};
+
+void PrintTo(const SlotChange& change, std::ostream* out) { *out << change.Name; }
+void PrintTo(const SlotPicture& picture, std::ostream* out) { *out << picture.Name; }
+
+TEST_P(SlotOrderTest, EndsAtTheServersBalances) {
+    const auto& [change, picture, changeLandsLast] = GetParam();
+    server.ChangePlayer(R"({"jackpot_piece": 9})");
+    std::vector<Move> moves;
+    for (const auto& [type, count] : change.Moves)
+        moves.push_back({type, count});
+    Open(moves);
+    const int sent = server.Count(change.Path);
+    const int taken = server.Count(picture.Path);
+    const auto takePicture = [&] {
+        picture.Take();
+        AwaitRequest(picture.Path, taken + 1);
+    };
+    const auto makeChange = [&] {
+        change.Make(*this);
+        AwaitRequest(change.Path, sent + 1);
+    };
+    if (changeLandsLast)
+        LandLast(change.Path, makeChange, takePicture);
+    else
+        LandLast(picture.Path, takePicture, makeChange);
+    EXPECT_EQ(server.Count(change.Path), sent + 1) << "sent once";
+    EXPECT_EQ(driver.Find("currency_money")->Text, std::to_string(server.Player()["money"].AsInt()));
+    ExpectServerAgrees();
+}
+
+const auto SlotChanges = testing::Values(SlotChange{"upload", Upload, {{BigMoney_X1, "20"}}, &SlotOrderTest::PlayMoney},
+                                         SlotChange{"box", Upload, {{Box, "[10, 0, 25]"}}, &SlotOrderTest::PlayBox},
+                                         SlotChange{"jackpot", Claim, {{Jackpot, "1"}}, &SlotOrderTest::WinJackpot});
+
+std::string SlotOrderName(const testing::TestParamInfo<SlotOrderTest::ParamType>& info) {
+    return std::string(std::get<0>(info.param).Name) + "_" + std::get<1>(info.param).Name +
+           (std::get<2>(info.param) ? "_ChangeLandsLast" : "_PictureLandsLast");
+}
+
+// The profile read after a long pause covers the screen until it lands: nothing is played meanwhile.
+INSTANTIATE_TEST_SUITE_P(Profile, SlotOrderTest,
+                         testing::Combine(SlotChanges,
+                                          testing::Values(SlotPicture{
+                                              "profile", ProfileRead,
+                                              [] { GameManager::Instance()->PlayerUpdateData(); }}),
+                                          testing::Values(true)),
+                         SlotOrderName);
+
+INSTANTIATE_TEST_SUITE_P(
+    Balances, SlotOrderTest,
+    testing::Combine(SlotChanges,
+                     testing::Values(SlotPicture{"currency", "get-currency",
+                                                 [] { PlayerManager::Instance()->CheckCurrency(); }},
+                                     SlotPicture{"read_after_a_lost_reply", ProfileRead,
+                                                 [] { PlayerManager::Instance()->ReadProfileAgain({}); }}),
+                     testing::Bool()),
+    SlotOrderName);
 
 } // namespace
 

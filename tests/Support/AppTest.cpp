@@ -92,6 +92,18 @@ void AppTest::AwaitRequest(const std::string& path, int count) {
     driver.RunFrame();
 }
 
+void AppTest::LandLast(const std::string& held, const std::function<void()>& first,
+                       const std::function<void()>& second) {
+    server.Hold(held, When::AfterActing);
+    first();
+    if (!driver.WaitUntil([&] { return server.HeldCount() > 0; }, 10))
+        throw std::runtime_error("No reply of " + held + " was held\n" + DescribeScreen());
+    second();
+    driver.Wait(1);
+    server.Release(held);
+    driver.Wait(4);
+}
+
 void AppTest::EarlierLaunch(const std::function<void(OtherLaunch&)>& play) {
     {
         OtherLaunch app(options);

@@ -52,6 +52,9 @@ protected:
     void ReadUntilControl(const std::string& name) { reader.ReadUntil(StoryReader::ControlShows(name)); }
     /// Runs frames until the server has had this many such requests, and the last one's reply is in unless held.
     void AwaitRequest(const std::string& path, int count = 1);
+    /// `first` sends a request to `held`, whose reply the server holds once it has acted; `second` runs while it
+    /// waits; then the reply lands, and the app has a few seconds to settle.
+    void LandLast(const std::string& held, const std::function<void()>& first, const std::function<void()>& second);
 
     /// Before this process's launch: runs the app elsewhere on the same data and server, and kills it after `play`.
     void EarlierLaunch(const std::function<void(OtherLaunch&)>& play);
