@@ -1,3 +1,5 @@
+#include "Core/Tasks/ChoseOption.h"
+#include "Core/Tasks/TaskRun.h"
 #include "Platform/Assets/AssetBundle.h"
 #include "Platform/Base/Crypto.h"
 #include "Platform/Base/JsonNode.h"
@@ -343,6 +345,51 @@ TEST_F(PackTest, ABadSourceIsNamedAndTheEarlierOutputStays) {
         EXPECT_EQ(Pack(sources), 1);
         EXPECT_THAT(message, HasSubstr(bad.told));
         EXPECT_EQ(Output(), earlier);
+    }
+}
+
+// The app's bounds of a choice and of a run of tasks that shows nothing, which it would cut short.
+TEST_F(PackTest, RefusesAChoiceOrARunPastTheAppsBound) {
+    const auto answers = [](size_t count) {
+        std::string list;
+        for (size_t answer = 0; answer < count; ++answer)
+            list +=
+                std::string(answer ? ", " : "") + R"({"chose_id": "tale_ch1_yes", "execute": {"task": "empty_task"}})";
+        return R"({"task": "hero_dialog_chose", "emotion": "none", "text": "hello", "chose": [)" + list + "]}";
+    };
+    const auto backgrounds = [](int count) {
+        std::string tasks = R"({"task": "narrator_dialog", "text": "hello"})";
+        for (int task = 0; task < count; ++task)
+            tasks += R"(, {"task": "set_bg", "image": "sea"})";
+        return tasks;
+    };
+    const std::string most = std::to_string(TaskRun::MostSteps);
+    const struct {
+        std::string scenario;
+        /// Empty for one that packs.
+        std::string told;
+    } cases[] = {
+        {Scenario(answers(ChoseOption::MostPerChoice)), ""},
+        {Scenario(answers(ChoseOption::MostPerChoice + 1)),
+         "one.json: part \"tale_1_1\", task 1: the choice holds 51 answers, more than the 50 that a choice may hold"},
+        // With the chapter's end, the run after the line takes every step that the app runs.
+        {Scenario(backgrounds(TaskRun::MostSteps - 1)), ""},
+        {Scenario(backgrounds(TaskRun::MostSteps)),
+         "one.json: part \"tale_1_1\", task 2: from here the story runs " + std::to_string(TaskRun::MostSteps + 1) +
+             " tasks and parts without showing anything, more than the " + most + " that the app runs"},
+        {R"({"tale_1_1": [{"task": "narrator_dialog", "text": "hello"}, {"task": "goto_part", "goto": "tale_1_2"}],
+             "tale_1_2": [{"task": "goto_part", "goto": "tale_1_3"}],
+             "tale_1_3": [{"task": "options_check", "default_task": {"task": "goto_part", "goto": "tale_1_2"}},
+                          {"task": "complete_chapter"}]})",
+         "one.json: part \"tale_1_2\": the parts \"tale_1_2\", \"tale_1_3\" jump round without showing anything, 2 in "
+         "the ring, and the app would stop the story"},
+    };
+    for (const auto& [scenario, told] : cases) {
+        SCOPED_TRACE(told);
+        Tree sources = SmallLibrary();
+        sources["books/tale/one.json"] = scenario;
+        EXPECT_EQ(Pack(sources), told.empty() ? 0 : 1) << message;
+        EXPECT_THAT(message, HasSubstr(told));
     }
 }
 

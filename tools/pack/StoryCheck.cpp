@@ -1,5 +1,7 @@
 #include "StoryCheck.h"
 
+#include "RunCheck.h"
+
 #include "Core/Base/BgAnimType.h"
 #include "Core/Base/CustomizeType.h"
 #include "Core/Configuration/Entities/PartId.h"
@@ -424,6 +426,7 @@ void CheckStory(const ChapterFiles& files, const Json& book, const Bundle& bundl
     Reading(files.bookConfig, [&] { check.CheckConfig(); });
     Reading(files.catalogue, [&] { check.CheckChapter(files.chapter); });
     Reading(files.scenario, [&] { check.CheckScenario(); });
+    Reading(files.scenario, [&] { CheckRuns(files.scenario, ReadObject(files.scenario)); });
 }
 
 } // namespace Fablekit::Pack
