@@ -355,6 +355,28 @@ INSTANTIATE_TEST_SUITE_P(Startup, FailingStep,
                                         R"({"status": 1, "result_entity": {"result": 1, "books": 5}})"}),
                          [](const auto& test) { return test.param.Name; });
 
+// A folder where one of the app's files belongs is set aside and the start goes on; a cache that cannot be written
+// is the device's failure, not the connection's, and the message says so until the storage works again.
+TEST_F(Startup, StorageInTheWayIsClearedAndAFailingOneIsNamedAsSuch) {
+    server.ChangePlayer("{}");
+    const std::string data = options.Runtime.DataFolder;
+    for (const char* name : {"bundles_list.json", "preferences.json", "device_id"})
+        Files::CreateFolder(data + "/" + name + "/the reader's");
+    Files::Write(data + "/bundles", "a file where the cache's folder belongs");
+    Launch();
+    reader.Await(StoryReader::ControlShows("message_button"));
+    EXPECT_TRUE(Shows("could not be saved on this device") && !Shows("Check your connection")) << DescribeScreen();
+    AnswerMessage("storage_error");
+    reader.Await(StoryReader::ControlShows("message_button"));
+    Files::Delete(data + "/bundles");
+    AnswerMessage("storage_error");
+    AwaitLibrary();
+    for (const char* name : {"bundles_list.json", "preferences.json", "device_id"}) {
+        EXPECT_TRUE(Files::FileExists(data + "/" + name)) << name;
+        EXPECT_TRUE(Files::FolderExists(data + "/" + name + ".unreadable-1/the reader's")) << name;
+    }
+}
+
 class UnreadableBundle : public Startup, public WithParamInterface<std::string> {};
 
 TEST_P(UnreadableBundle, OffersARetryThatPicksUpMendedContent) {

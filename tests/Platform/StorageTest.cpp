@@ -1,10 +1,14 @@
 #include "Platform/Assets/BundleCache.h"
 #include "Platform/Base/Crypto.h"
 #include "Platform/Base/Log.h"
+#include "Platform/Outside/OutsideServices.h"
 #include "Platform/Storage/Files.h"
 #include "Platform/Storage/Preferences.h"
 #include "Support/RuntimeTest.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <functional>
 
@@ -75,6 +79,22 @@ TEST_F(Storage, ACacheThatIsALinkLosesNothingThatTheAppDidNotWrite) {
     ExpectTheReadersFilesUntouched();
     EXPECT_TRUE(Files::FileExists(kept));
     EXPECT_FALSE(Files::FileExists(old));
+}
+
+// A data folder that takes no writes at all, as a read-only one: the ids hold for the run, and nothing throws.
+TEST_F(Storage, KeepsItsIdsForTheRunWhenTheStorageTakesNoWrites) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit unlimited{};
+    getrlimit(RLIMIT_FSIZE, &unlimited);
+    rlimit none = unlimited;
+    none.rlim_cur = 0;
+    setrlimit(RLIMIT_FSIZE, &none);
+    const std::string first = Outside::CloudSuite().InstallationId();
+    const std::string again = Outside::CloudSuite().InstallationId();
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    EXPECT_EQ(first.size(), 16u);
+    EXPECT_EQ(again, first);
+    EXPECT_TRUE(Logged("The device's storage failed to keep the installation_id"));
 }
 
 } // namespace

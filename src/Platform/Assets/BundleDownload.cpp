@@ -48,7 +48,8 @@ struct BundleDownload::Arrival {
     }
 
     void Add(std::string_view bytes) {
-        if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
+        failed = file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size());
+        if (failed)
             throw std::runtime_error("Cannot write the bundle: " + file.errorString().toStdString());
         received += static_cast<int64_t>(bytes.size());
     }
@@ -62,6 +63,7 @@ struct BundleDownload::Arrival {
 
     QFile file;
     int64_t received = 0;
+    bool failed = false;
 };
 
 BundleDownload::BundleDownload(const std::string& url, const std::string& name, const std::string& hash,
@@ -84,6 +86,7 @@ BundleDownload::BundleDownload(const std::string& url, const std::string& name, 
         _arrival = std::make_shared<Arrival>(_path + std::string(PartialEnding));
     } catch (const std::exception& error) {
         _error = error.what();
+        _storageFailed = true;
         return;
     }
     _request =
@@ -100,6 +103,8 @@ bool BundleDownload::IsDone() {
 }
 
 int64_t BundleDownload::BytesReceived() const { return _arrival ? _arrival->received : 0; }
+
+bool BundleDownload::StorageFailed() const { return _storageFailed || (_arrival && _arrival->failed); }
 
 bool BundleDownload::OpenCached() {
     try {
@@ -119,7 +124,7 @@ bool BundleDownload::ShareSameBytes() {
     if (same.empty() || same == _path)
         return false;
     std::error_code error;
-    Files::CreateFolder(Files::FolderOf(_path));
+    std::filesystem::create_directories(Files::FolderOf(_path), error);
     std::filesystem::create_hard_link(same, _path, error);
     return !error && OpenCached();
 }
@@ -143,6 +148,7 @@ void BundleDownload::Store() {
     } catch (const std::exception& error) {
         if (_error.empty())
             _error = error.what();
+        _storageFailed = true;
         DeleteQuietly(partial);
     }
 }

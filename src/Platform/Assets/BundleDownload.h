@@ -23,6 +23,8 @@ public:
     int64_t BytesReceived() const;
     /// Empty unless the download failed.
     const std::string& Error() const { return _error; }
+    /// The device's storage failed it, not the server or the connection.
+    bool StorageFailed() const;
     /// Absent after an error, and when what arrived is not a bundle.
     const AssetBundle& Bundle() const { return _bundle; }
 
@@ -38,6 +40,7 @@ private:
     std::shared_ptr<Arrival> _arrival;
     std::optional<HttpRequest> _request;
     std::string _error;
+    bool _storageFailed = false;
     AssetBundle _bundle;
 };
 

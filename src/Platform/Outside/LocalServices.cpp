@@ -1,6 +1,7 @@
 // The outside services as they run without their providers: each keeps a record of what it was told.
 
 #include "Platform/Base/Crypto.h"
+#include "Platform/Base/Log.h"
 #include "Platform/Base/Strings.h"
 #include "Platform/Base/TypeName.h"
 #include "Platform/Outside/OutsideServices.h"
@@ -8,6 +9,8 @@
 #include "Platform/Runtime/Application.h"
 #include "Platform/Runtime/Routine.h"
 #include "Platform/Storage/Files.h"
+
+#include <map>
 
 namespace Fablekit::Outside {
 namespace {
@@ -21,15 +24,24 @@ JsonNode ToJson(const Values& values) {
 
 JsonNode One(const std::string& name, const JsonNode& value) { return JsonObject({{name, value}}); }
 
-/// An id that is made once and kept in a file of its own, where wiping the preferences does not reach it.
+/// An id that is made once and kept in a file of its own, where wiping the preferences does not reach it. When the
+/// device's storage fails, the id holds for this run only.
 std::string KeptId(const std::string& fileName) {
+    static std::map<std::string, std::string> unkept;
+    if (const auto found = unkept.find(fileName); found != unkept.end())
+        return found->second;
     const std::string path = Files::Combine(Application::DataFolder(), fileName);
-    std::string id = Files::FileExists(path) ? Strings::Trim(Files::Read(path)) : "";
-    if (id.empty()) {
-        id = Crypto::RandomHex(8);
-        Files::Write(path, id);
+    std::string id;
+    try {
+        if (Files::FileExists(path))
+            id = Strings::Trim(Files::Read(path));
+        if (id.empty())
+            Files::Write(path, id = Crypto::RandomHex(8));
+        return id;
+    } catch (const std::exception& error) {
+        Log::Error(Format("The device's storage failed to keep the {0}: {1}", fileName, error.what()));
     }
-    return id;
+    return unkept[fileName] = id.empty() ? Crypto::RandomHex(8) : id;
 }
 
 class LocalCrashReporter final : public ICrashReporter {

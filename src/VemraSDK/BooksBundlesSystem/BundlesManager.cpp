@@ -143,6 +143,7 @@ Routine BundlesManager::ServeRequests() {
     for (; !_requests.empty(); _requests.pop_front()) {
         const Request& request = _requests.front();
         std::optional<BundlesError> error;
+        _storageFailed = false;
         try {
             co_await Serve(request);
         } catch (const RequestFailure& failure) {
@@ -216,8 +217,10 @@ Routine BundlesManager::UpdateBundlesList(bool mustRead) {
             throw RequestFailure{BundlesError::LoadBundles_UnexpectedError};
         co_return;
     }
-    if (!StorageHelper::WriteTextFile(_bundlesListDevicePath, http.Body()))
+    if (!StorageHelper::WriteTextFile(_bundlesListDevicePath, http.Body())) {
+        _storageFailed = true;
         throw RequestFailure{BundlesError::UpdateBundlesList_WriteBundlesListError};
+    }
     FailingWith(BundlesError::UpdateBundlesList_UnexpectedError, [this] { StoreVersion(_actualVersion); });
     _isDeviceCopyBroken = false;
     TakeList(std::move(list));
@@ -225,8 +228,12 @@ Routine BundlesManager::UpdateBundlesList(bool mustRead) {
 
 BundlesList BundlesManager::ReadDeviceCopy() {
     _isDeviceCopyBroken = true;
-    const std::string text = StorageHelper::ReadTextFile(_bundlesListDevicePath).value_or("");
+    const std::optional<std::string> read = StorageHelper::ReadTextFile(_bundlesListDevicePath);
+    const std::string text = read.value_or("");
     if (text.empty()) {
+        // Not there is no fault of the device, but there and unreadable is.
+        _storageFailed =
+            !read && (Files::FileExists(_bundlesListDevicePath) || Files::FolderExists(_bundlesListDevicePath));
         StoreVersion(0);
         throw RequestFailure{BundlesError::LoadBundles_BundleListJsonNullOrEmpty};
     }
@@ -299,8 +306,10 @@ Routine BundlesManager::LoadBundle(const Request& request, BundleData entry) {
     if (!download.Bundle()) {
         // The server has only the newest bytes, so after an update no retry under the old hash could succeed.
         entry.Hash = UpdatedHash(_bundlesListDevicePath, entry);
-        if (!entry.Hash)
+        if (!entry.Hash) {
+            _storageFailed = download.StorageFailed();
             FailDownload(entry.Bundle, download.Error());
+        }
         co_return co_await LoadBundle(request, entry);
     }
     _assetBundles.Add(entry.Bundle, {request.Type, download.Bundle()});

@@ -44,6 +44,9 @@ public:
     int LoadedAssetsCounter() const { return _loadedAssetsCounter; }
     int RequestedAssetsCounter() const { return _requestedAssetsCounter; }
     bool IsLoadActive() const { return _isLoadActive; }
+    /// Whether the request that failed last did so because the device's storage failed, which no better connection
+    /// mends.
+    bool StorageFailed() const { return _storageFailed; }
 
     /// The first `T` of a loaded bundle.
     template <class T> T GetAssetFromCache(const std::string& bundleName) const {
@@ -112,6 +115,7 @@ private:
     int _actualVersion = -100;
     /// Set when the device copy is of no use, whatever version it is stored under.
     bool _isDeviceCopyBroken = false;
+    bool _storageFailed = false;
     /// The first is the one being served.
     std::deque<Request> _requests;
     OrderedMap<BundleInfo> _assetBundles;

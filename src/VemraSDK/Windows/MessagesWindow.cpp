@@ -1,5 +1,6 @@
 #include "VemraSDK/Windows/MessagesWindow.h"
 
+#include "VemraSDK/BooksBundlesSystem/BundlesManager.h"
 #include "VemraSDK/Localization/LibraryUILocalization.h"
 #include "VemraSDK/Windows/UserConsentMessage.h"
 
@@ -45,8 +46,11 @@ void MessagesWindow::InfoMessage_Close() {
 }
 
 void MessagesWindow::ShowBundlesError(Action next) {
-    InfoMessage_Setup({"bundles_error", "bundles_error_desc", "retry"}, CloseThen(std::move(next)),
-                      E_UiMessageType::BundleError);
+    const auto bundles = BundlesManager::Instance();
+    const MessageKeys keys = bundles && bundles->StorageFailed()
+                                 ? MessageKeys{"storage_error", "storage_error_desc", "retry"}
+                                 : MessageKeys{"bundles_error", "bundles_error_desc", "retry"};
+    InfoMessage_Setup(keys, CloseThen(std::move(next)), E_UiMessageType::BundleError);
     InfoMessage_Open();
 }
 
