@@ -44,7 +44,7 @@ public:
     std::shared_ptr<Picture> PictureSent();
     /// Runs `action` once no change is out, at once when none is.
     void WhenQuiet(Action action);
-    /// To be called as a trusted picture is taken in.
+    /// To be called as a trusted picture that the server sent is taken in.
     void PictureTaken();
     /// Counts the trusted pictures taken in, so that a change applied later than its reply can tell whether a
     /// picture taken since holds it.

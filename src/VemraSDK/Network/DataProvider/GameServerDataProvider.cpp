@@ -123,7 +123,8 @@ void SendPicture(const ServerRequest& request, const PayloadAction& callSlot,
     send([=](GameServerStatus serverStatus, const std::string& queryContent) {
         if (picture->IsSpoiled)
             return News().WhenQuiet([=] { SendPicture(request, callSlot, send); });
-        News().PictureTaken();
+        if (serverStatus == GameServerStatus::Ok)
+            News().PictureTaken();
         RequestCallback(request, callSlot, serverStatus, queryContent);
     });
 }
