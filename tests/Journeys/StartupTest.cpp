@@ -10,6 +10,8 @@
 #include "VemraSDK/Windows/GUIController.h"
 #include "VemraSDK/Windows/WebRequestLoader.h"
 
+#include <filesystem>
+
 namespace Fablekit {
 namespace {
 
@@ -476,10 +478,11 @@ TEST_F(Startup, TheCacheKeepsOnlyTheBundlesThatTheListNamesAndNoUnfinishedOne) {
     EXPECT_THAT(after, Contains(StartsWith(CachedFolder("actors/vera")))) << "the rest of the chapter stays";
 }
 
-/// A bundle list whose photos ask the start for more than a phone should fetch.
+/// A bundle list whose photos ask the start for more than any library needs, or than the device has room for.
 struct Demand {
     const char* Name;
-    int Bundles;
+    /// None for as many as pass the free space of the disk.
+    std::optional<int> Bundles;
     int64_t ListedSize;
 };
 
@@ -490,8 +493,11 @@ class Overdemand : public Startup, public WithParamInterface<Demand> {};
 TEST_P(Overdemand, GetsTheStepsMessageBeforeAnyOfItIsFetched) {
     const std::string bundle = Zip({{"news.json", "[]"}});
     server.Replace("/pack", 200, bundle, TestServer::Always);
+    // A size is held to the largest that a bundle may be.
+    const auto free = static_cast<int64_t>(std::filesystem::space(options.Runtime.DataFolder).available);
+    const int bundles = GetParam().Bundles.value_or(static_cast<int>(free / (512 << 20) + 1));
     std::string entries;
-    for (int index = 0; index < GetParam().Bundles; ++index)
+    for (int index = 0; index < bundles; ++index)
         entries += R"({"bundle":"photos/many_)" + std::to_string(index) + R"(/pack","hash":")" +
                    Crypto::Md5Hex(bundle) + R"(","size":)" + std::to_string(GetParam().ListedSize) + "},";
     EditList(R"("photos":[)", R"("photos":[)" + entries);
@@ -502,15 +508,20 @@ TEST_P(Overdemand, GetsTheStepsMessageBeforeAnyOfItIsFetched) {
     int64_t written = 0;
     for (const std::string& file : CachedFiles(options.Runtime.DataFolder))
         written += static_cast<int64_t>(Files::Size(options.Runtime.DataFolder + "/bundles/" + file));
-    std::cout << GetParam().Bundles << " photo bundles listed at " << GetParam().ListedSize
+    std::cout << bundles << " photo bundles listed at " << GetParam().ListedSize
               << " bytes each: " << server.Count("/pack") << " fetched, " << written
               << " bytes in the cache, the message after " << Clock::Time() - start << " s" << std::endl;
-    EXPECT_TRUE(Shows(UiText("bundles_error"))) << DescribeScreen();
+    EXPECT_TRUE(Shows(UiText("bundles_too_large"))) << DescribeScreen();
+    EXPECT_TRUE(Shows(UiText("bundles_too_large_desc"))) << DescribeScreen();
+    EXPECT_EQ(server.Count("/pack"), 0);
+    Tap("message_button");
+    reader.Await(StoryReader::ControlShows("message_button"));
+    EXPECT_TRUE(Shows(UiText("bundles_too_large"))) << "and so after each retry";
     EXPECT_EQ(server.Count("/pack"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Startup, Overdemand,
-                         Values(Demand{"ManyBundles", 100'000, 200}, Demand{"LargeBundles", 3, 600 << 20}),
+                         Values(Demand{"ManyBundles", 100'000, 200}, Demand{"LargeBundles", std::nullopt, 600 << 20}),
                          [](const auto& test) { return test.param.Name; });
 
 TEST_F(Startup, AListThatIsJsonButNoListLeavesTheLastGoodOneForTheNextLaunch) {

@@ -75,10 +75,13 @@ TEST_F(Bombs, ABundleThatInflatesTooFarInAllOrHoldsTooManyEntriesIsRefused) {
 }
 
 TEST_F(Bombs, ABundleWhoseTextsTakeMoreThanATextCanIsRefused) {
-    // Each text is a list of empty objects, whose tree takes the most memory for its size.
-    const std::string most = Filler(4 * MiB, "[" + Strings::Join(std::vector<std::string>(1'398'100, "{}"), ",") + "]");
-    const std::string past = Filler(4 * MiB + 1, "[]");
+    const size_t half = BundleBounds::MostTexts / 2;
+    const std::string most = Filler(half, "[]");
+    const std::string past = Filler(half + 1, "[]");
     const std::string longText = Filler(127 * MiB, "\"", "\"");
+    // A list of empty objects, whose tree takes the most memory for its size.
+    const std::string worst =
+        Filler(4 * MiB, "[" + Strings::Join(std::vector<std::string>(1'398'100, "{}"), ",") + "]");
     const struct {
         std::string what;
         std::vector<std::pair<std::string, std::string>> entries;
@@ -87,7 +90,8 @@ TEST_F(Bombs, ABundleWhoseTextsTakeMoreThanATextCanIsRefused) {
         {"two texts at the bound", {{"a.json", most}, {"b.preset", most}}, false},
         {"two texts a byte past it", {{"a.json", most}, {"b.preset", past}}, true},
         {"one long text", {{"catalogue.json", longText}}, true},
-        {"a large picture beside a text", {{"art.png", longText}, {"b.json", most}}, false},
+        {"a large picture beside a text", {{"art.png", longText}, {"b.json", worst}}, false},
+        {"two texts of the costliest kind", {{"a.json", worst}, {"b.preset", worst}}, false},
     };
     std::vector<std::string> warnings;
     Log::SetListener([&](Log::Level, const std::string& line) { warnings.push_back(line); });
@@ -105,7 +109,10 @@ TEST_F(Bombs, ABundleWhoseTextsTakeMoreThanATextCanIsRefused) {
             for (const PresetAsset& preset : bundle.LoadAllAssets<PresetAsset>())
                 trees.push_back(JsonNode::Parse(preset.Text()));
         });
-        EXPECT_EQ(warnings.size() == 1 && warnings[0].ends_with("holds more than 8 MB of texts"), refused) << what;
+        EXPECT_EQ(warnings.size() == 1 &&
+                      warnings[0].ends_with(Format("holds more than {0} MB of texts", half * 2 / MiB)),
+                  refused)
+            << what;
         std::cout << "Opening a bundle of " << what << " and reading its texts peaked at " << peak << " MB\n";
     }
     Log::SetListener(nullptr);

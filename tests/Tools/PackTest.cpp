@@ -550,5 +550,15 @@ TEST_F(PackTest, DoesNotReplaceAFolderThatItDidNotWrite) {
     EXPECT_EQ(Files::Read(temp / "out/android/notes.txt"), "mine");
 }
 
+TEST_F(PackTest, RefusesABundleThatTheAppWouldRefuseForItsSizeWithTheNumberAndTheBound) {
+    Tree sources = SmallLibrary();
+    const std::string table = R"({"ann": "Ann", "girl_window_dialog_text_0": "Hello", "long": ")";
+    sources["localization/ui_localization_en.json"] = table + std::string(64 << 20, 'w') + "\"}";
+    EXPECT_EQ(Pack(sources), 1);
+    const size_t texts = table.size() + (64 << 20) + 2 + sources.at("localization/library_localization_en.json").size();
+    EXPECT_THAT(message, HasSubstr("localization: its bundle holds " + std::to_string(texts) +
+                                   " bytes of texts, more than the 67108864 that the app takes"));
+}
+
 } // namespace
 } // namespace Fablekit

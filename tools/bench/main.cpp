@@ -1,12 +1,12 @@
 // Measures the app against its budgets. The whole app runs in child processes, as there is one app to a process.
 
 #include "App/Launch.h"
-#include "LargeLibrary.h"
 #include "Platform/Base/JsonNode.h"
 #include "Platform/Base/Strings.h"
 #include "Platform/Storage/Files.h"
 #include "Plays.h"
 #include "Support/ChildProcess.h"
+#include "Support/LargeLibrary.h"
 
 #include <benchmark/benchmark.h>
 
@@ -73,8 +73,8 @@ struct AppBenchmark {
 
     void operator()(benchmark::State& state) const try {
         const Scratch scratch;
-        const std::string content =
-            Books == SampleBooks ? BuildFolder() + "/content" : PackLargeLibrary(scratch.Path, Books).string();
+        const std::string content = Books == SampleBooks ? BuildFolder() + "/content"
+                                                         : PackLargeLibrary(scratch.Path, {.Books = Books}).string();
         Files::Write(scratch.Path + "/settings.json", R"({"slot_seed": 1})");
         ChildProcess server("fablekit-server", {"--content", content, "--data", scratch.Path});
         const std::string url = Strings::Split(server.ReadLine(), ' ').back();

@@ -1,6 +1,8 @@
 #include "Bundle.h"
 
+#include "Platform/Assets/AssetBundle.h"
 #include "Platform/Quick/DecodingWork.h"
+#include "VemraSDK/BooksBundlesSystem/ContentLimits.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -109,6 +111,7 @@ void Bundle::Insert(const std::string& name, Entry entry) {
     const auto [place, added] = _entries.try_emplace(LowerCase(name), entry);
     if (!added)
         throw FileError(entry.source, "its name is taken by " + place->second.source.string());
+    _bytes += place->second.bytes.size();
 }
 
 const Path& Bundle::SourceOf(const std::string& entry, const Path& wantedBy) const {
@@ -140,6 +143,24 @@ void Bundle::CheckPresets() const {
                 throw FileError(file, "the preset has no \"neutral\" face, and the app would leave the character out");
         });
     }
+}
+
+void Bundle::CheckBounds(const Path& source, const std::string& zipped) const {
+    const auto check = [&](uint64_t number, uint64_t bound, const std::string& what, const std::string& unit) {
+        if (number > bound)
+            throw FileError(source, what + " " + std::to_string(number) + " " + unit + ", more than the " +
+                                        std::to_string(bound) + " that the app takes");
+    };
+    uint64_t texts = 0;
+    for (const auto& [name, entry] : _entries) {
+        check(entry.bytes.size(), BundleBounds::LargestEntry, "its bundle's entry " + name + " takes", "bytes");
+        if (std::ranges::any_of(BundleBounds::TextEndings, [&](std::string_view end) { return name.ends_with(end); }))
+            texts += entry.bytes.size();
+    }
+    check(_entries.size(), BundleBounds::MostEntries, "its bundle holds", "entries");
+    check(_bytes, BundleBounds::MostInflated, "its bundle holds", "bytes in all");
+    check(texts, BundleBounds::MostTexts, "its bundle holds", "bytes of texts");
+    check(zipped.size(), ContentLimits::LargestBundle, "its bundle takes", "bytes zipped");
 }
 
 std::string Bundle::Zip() const {

@@ -22,9 +22,14 @@ public:
     bool HasSprite(const std::string& name) const { return Has(name + ".png") || Has(name + ".jpg"); }
     bool HasClip(const std::string& name) const { return Has(name + ".ogg") || Has(name + ".wav"); }
     bool Has(const std::string& entry) const { return _entries.contains(LowerCase(entry)); }
+    size_t Count() const { return _entries.size(); }
+    /// What the entries take before they are zipped.
+    uint64_t Bytes() const { return _bytes; }
 
     /// Throws when a character preset names a sprite that is not here.
     void CheckPresets() const;
+    /// Throws when the app would refuse the bundle, zipped as these bytes, for its size, naming the bundle's source.
+    void CheckBounds(const Path& source, const std::string& zipped) const;
     /// The same entries give the same bytes.
     std::string Zip() const;
 
@@ -39,6 +44,7 @@ private:
 
     Rasteriser& _rasteriser;
     std::map<std::string, Entry> _entries;
+    uint64_t _bytes = 0;
 };
 
 } // namespace Fablekit::Pack

@@ -2,11 +2,14 @@
 
 #include "Bundle.h"
 #include "LibraryCheck.h"
+#include "Platform/Assets/AssetBundle.h"
 #include "StoryCheck.h"
+#include "VemraSDK/BooksBundlesSystem/ContentLimits.h"
 #include "VemraSDK/Player/Entities/GirlRelationshipData.h"
 
 #include <QFile>
 #include <algorithm>
+#include <optional>
 #include <set>
 
 namespace Fablekit::Pack {
@@ -17,6 +20,10 @@ constexpr int GirlPortraitCount = 3;
 constexpr const char* AssetEndings[] = {".svg", ".png", ".jpg", ""};
 constexpr const char* NotAnAsset = "an asset is a folder, or a picture ending in .svg, .png or .jpg";
 constexpr const char* NotTheSameName = "a path names its file exactly, in the same capitals";
+/// The covers of a large library are spread over several bundles of at most this much each, which stay well within
+/// what one download and one bundle may take.
+constexpr uint64_t MostCoverBytes = 64 << 20;
+const std::string CoversBundle = "atlases";
 constexpr size_t GirlLevelsPerLine = 2;
 
 /// The catalogue may put folders before the name of a book's text asset.
@@ -69,7 +76,7 @@ public:
         list["config"] = Seal("config", Gather(_source / "config.json"));
         list["stories_list"] = Seal("stories_list", Gather(_catalogueFile));
         list["localization"].push_back(Seal("localization", Gather(_source / "localization")));
-        list["atlases"].push_back(PackCovers(catalogue));
+        list["atlases"] = PackCovers(catalogue);
         Reading(_catalogueFile, [&] {
             CheckCataloguePrices(_catalogueFile, catalogue);
             CheckGifts(_catalogueFile, catalogue, _library.warnings);
@@ -79,6 +86,7 @@ public:
         });
         for (const auto& book : catalogue.items())
             Reading(_catalogueFile, [&] { PackBook(book.key(), book.value()); });
+        CheckStart();
         return std::move(_library);
     }
 
@@ -222,12 +230,36 @@ private:
             }
     }
 
+    /// The app refuses a request for more bundles than any library needs, and a list longer than any needs.
+    void CheckStart() const {
+        const auto check = [&](size_t count, const std::string& what) {
+            if (count > static_cast<size_t>(ContentLimits::MostBundlesOfARequest))
+                throw FileError(_source, "the app loads " + what + " at once, " + std::to_string(count) +
+                                             " bundles, more than the " +
+                                             std::to_string(ContentLimits::MostBundlesOfARequest) + " that it takes");
+        };
+        const Json& list = _library.list;
+        check(1 + Optional(list, "atlases").size(), "the catalogue, the covers and the girls' pictures");
+        check(Optional(list, "photos").size(), "the photos of every book");
+        for (const auto& book : Optional(list, "books").items())
+            for (const Json& chapter : book.value().at("chapters"))
+                check(chapter.at("bundles").size(), "the bundles of the chapter " + chapter.at("chapter_id").dump());
+        if (const size_t bytes = list.dump(2).size() + 1; bytes > static_cast<size_t>(ContentLimits::LargestList))
+            throw FileError(_source, "the bundle list takes " + std::to_string(bytes) + " bytes, more than the " +
+                                         std::to_string(ContentLimits::LargestList) + " that the app takes");
+    }
+
     /// Puts the bundle into the library, and answers its entry for the list.
-    Json Seal(const std::string& path, const Bundle& bundle) {
+    Json Seal(const std::string& path, const Bundle& bundle, const std::optional<Path>& from = std::nullopt) {
+        const Path source = from.value_or(_source / path);
         const std::string name = LowerCase(path);
+        if (name.size() > ContentLimits::LongestBundleName)
+            throw FileError(source, "a bundle's name of " + std::to_string(name.size()) + " bytes is longer than the " +
+                                        std::to_string(ContentLimits::LongestBundleName) + " that the app takes");
         const auto [place, added] = _library.bundles.try_emplace(name, bundle.Zip());
         if (!added)
-            throw FileError(_source / path, "another bundle has the name \"" + name + "\"");
+            throw FileError(source, "another bundle has the name \"" + name + "\"");
+        bundle.CheckBounds(source, place->second);
         return {{"bundle", name}, {"hash", Md5(place->second)}, {"size", place->second.size()}};
     }
 
@@ -260,20 +292,35 @@ private:
         throw FileError(wantedBy, "needs \"" + path + "\", which is missing");
     }
 
+    /// The bundle "atlases" and as many more as the covers need, each with the index of its own atlases.
     Json PackCovers(const Json& catalogue) {
-        Bundle bundle(_rasteriser);
+        Json entries = Json::array();
+        std::optional<Bundle> bundle(_rasteriser);
         Json index = Json::object();
+        const auto seal = [&] {
+            bundle->AddJson("atlases_items", index);
+            const size_t number = entries.size() + 1;
+            entries.push_back(Seal(number == 1 ? CoversBundle : CoversBundle + "_" + std::to_string(number), *bundle,
+                                   _source / "covers"));
+            bundle.emplace(_rasteriser);
+            index = Json::object();
+        };
         for (const auto& book : catalogue.items()) {
             const std::string& id = book.key();
             if (!StaysInside(id) || Path(id).has_parent_path())
                 throw FileError(_catalogueFile, "\"" + id + "\" cannot be a book's id");
             const Path folder = _source / "covers" / id;
-            index[id] = bundle.AddAtlas(id, folder);
+            Bundle covers(_rasteriser);
+            covers.AddAtlas(id, folder);
+            if (!index.empty() && (bundle->Bytes() + covers.Bytes() > MostCoverBytes ||
+                                   bundle->Count() + covers.Count() >= static_cast<size_t>(BundleBounds::MostEntries)))
+                seal();
+            index[id] = bundle->AddAtlas(id, folder);
             for (const char* kind : {"_banner", "_banner_chapter", "_info_icon", "_info_icon_chapter", "_preloader"})
-                RequireSprite(bundle, id, folder / (id + kind));
+                RequireSprite(*bundle, id, folder / (id + kind));
         }
-        bundle.AddJson("atlases_items", index);
-        return Seal("atlases", bundle);
+        seal();
+        return entries;
     }
 
     static void RequireSprite(const Bundle& bundle, const std::string& atlas, const Path& picture) {
@@ -303,7 +350,7 @@ private:
         if (chapters.empty())
             return;
         const Bundle bundle = Gather(_source / "books" / id);
-        const Json sealed = Seal(id, bundle);
+        const Json sealed = Seal(id, bundle, _source / "books" / id);
         BookIds ids;
         Reading(_catalogueFile, [&] {
             // A chapter without its scenario is told of as it is packed.

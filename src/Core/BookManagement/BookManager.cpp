@@ -255,7 +255,7 @@ void BookManager::LoadChapterBundles(const std::string& chapterId, const char* s
         Outside::CrashReporter().Log(
             Format("Ошибка загрузки бандлов. Обработано. Ошибка {0}. {1} -> BundlesRequest {2}", NameOf(error), step,
                    chapterId));
-        GUIController::Instance()->MessagesWindow()->ShowBundlesError(retry);
+        GUIController::Instance()->MessagesWindow()->ShowBundlesError(retry, error);
     };
     const auto hidingBar = [this](auto outcome) {
         return [outcome = UnlessSuperseded(std::move(outcome))](const auto&... error) {

@@ -16,14 +16,10 @@
 namespace Fablekit {
 namespace {
 
-constexpr zip_uint64_t MaxEntrySize = 128 << 20;
-/// A small file can stand for gigabytes: what a bundle may inflate to in all, and how many entries it may hold.
-constexpr zip_uint64_t MaxInflatedSize = 256 << 20;
-constexpr zip_int64_t MaxEntries = 10'000;
-/// What the texts of a bundle may take in all. A text's JSON tree takes up to forty times the text, and readers keep
-/// the trees of several; the largest book's texts take a hundredth of this.
-constexpr zip_uint64_t MaxTextsSize = 8 << 20;
-constexpr std::string_view TextEndings[] = {".json", ".preset"};
+constexpr zip_uint64_t MaxEntrySize = BundleBounds::LargestEntry;
+constexpr zip_uint64_t MaxInflatedSize = BundleBounds::MostInflated;
+constexpr zip_int64_t MaxEntries = BundleBounds::MostEntries;
+constexpr zip_uint64_t MaxTextsSize = BundleBounds::MostTexts;
 constexpr std::string_view AtlasFolder = ".atlas/";
 /// Far below the 1,024 open files that older phones allow an app.
 constexpr size_t MostOpenArchives = 16;
@@ -78,7 +74,8 @@ std::string TailRefusalOf(const std::string& path) {
 
 bool IsText(const zip_stat_t& info) {
     const std::string_view name = (info.valid & ZIP_STAT_NAME) && info.name ? info.name : "";
-    return std::ranges::any_of(TextEndings, [&](std::string_view ending) { return name.ends_with(ending); });
+    return std::ranges::any_of(BundleBounds::TextEndings,
+                               [&](std::string_view ending) { return name.ends_with(ending); });
 }
 
 Archive OpenArchive(const std::string& path) { return {zip_open(path.c_str(), ZIP_RDONLY, nullptr), zip_discard}; }

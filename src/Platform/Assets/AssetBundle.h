@@ -4,6 +4,22 @@
 
 namespace Fablekit {
 
+/// What a bundle may hold. A bundle past any of them is refused as unreadable, and the packer makes none.
+namespace BundleBounds {
+
+constexpr uint64_t LargestEntry = 128 << 20;
+/// A small file can stand for gigabytes: what a bundle may inflate to in all, and how many entries it may hold.
+constexpr uint64_t MostInflated = 256 << 20;
+constexpr int64_t MostEntries = 10'000;
+/// What the texts of a bundle may take in all. The largest are the library's titles and descriptions of each chapter
+/// in every language, some 750 bytes a chapter and language: tens of thousands of chapters in two languages. A text's
+/// JSON tree takes from about as much as the text, for one of long strings, to forty times, for one of empty objects.
+constexpr uint64_t MostTexts = 64 << 20;
+/// The endings of a bundle's texts.
+constexpr std::string_view TextEndings[] = {".json", ".preset"};
+
+} // namespace BundleBounds
+
 /// An opened bundle: a zip file of assets. A default one is absent. A few of the files of open bundles are held open
 /// at a time, since a phone lets an app hold few; the others are opened again when an asset is read.
 class AssetBundle {

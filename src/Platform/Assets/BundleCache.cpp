@@ -8,6 +8,7 @@
 #include "Platform/Storage/Files.h"
 
 #include <filesystem>
+#include <limits>
 #include <map>
 
 namespace Fablekit::BundleCache {
@@ -135,6 +136,14 @@ bool MakeRoom(const Bounds& bounds, int64_t bytes) {
             return false;
     }
     return true;
+}
+
+int64_t HeldBytes() { return TheIndex().Bytes; }
+
+int64_t FreeBytes() {
+    std::error_code error;
+    const fs::space_info space = fs::space(Application::DataFolder(), error);
+    return error ? std::numeric_limits<int64_t>::max() / 4 : static_cast<int64_t>(space.available);
 }
 
 void Note(const std::string& path) {

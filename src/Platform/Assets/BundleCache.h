@@ -29,6 +29,11 @@ void KeepOnlyVersion(const std::string& name, const std::string& hash);
 /// that open bundles read leave no room.
 bool MakeRoom(const Bounds& bounds, int64_t bytes);
 
+/// The bytes of the versions kept, and the bytes that the disk under them has free besides; an unknown share of the
+/// disk counts as free.
+int64_t HeldBytes();
+int64_t FreeBytes();
+
 /// Counts a file that has just been stored, and marks one as used, so that it goes last.
 void Note(const std::string& path);
 void Forget(const std::string& path);

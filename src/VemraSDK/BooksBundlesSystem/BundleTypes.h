@@ -29,6 +29,8 @@ enum class BundlesError {
     UpdateBundlesList_UnexpectedError,
     GetInfoVersion_NetworkError,
     GetInfoVersion_UnexpectedError,
+    /// A request that asks for more than the device has room for, or more bundles than any library has.
+    LoadBundles_TooLarge,
 };
 
 constexpr auto NameTable(BundlesError) {
@@ -44,6 +46,7 @@ constexpr auto NameTable(BundlesError) {
         {UpdateBundlesList_UnexpectedError, "UpdateBundlesList_UnexpectedError"},
         {GetInfoVersion_NetworkError, "GetInfoVersion_NetworkError"},
         {GetInfoVersion_UnexpectedError, "GetInfoVersion_UnexpectedError"},
+        {LoadBundles_TooLarge, "LoadBundles_TooLarge"},
     });
 }
 

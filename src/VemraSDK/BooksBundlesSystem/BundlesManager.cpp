@@ -278,7 +278,7 @@ void BundlesManager::StoreVersion(int version) {
 
 Routine BundlesManager::LoadBatch(const Request& request, std::vector<BundleData> bundles) {
     CheckDemand(bundles);
-    _bytesLeft = ContentLimits::MostBytesOfARequest;
+    _bytesLeft = ContentLimits::CacheRoom();
     _loadedAssetsCounter = 0;
     _requestedAssetsCounter = static_cast<int>(bundles.size());
     ReportProgress(request, 0);
@@ -297,7 +297,7 @@ Routine BundlesManager::LoadBundle(const Request& request, BundleData entry) {
     BundleCache::KeepOnlyVersion(entry.Bundle, *entry.Hash);
     HttpLimits limits = ContentLimits::Bundle(entry.Size);
     limits.LargestReply = std::min(limits.LargestReply, _bytesLeft);
-    BundleDownload download(PlatformUrl(entry.Bundle), entry.Bundle, *entry.Hash, limits, ContentLimits::Cache);
+    BundleDownload download(PlatformUrl(entry.Bundle), entry.Bundle, *entry.Hash, limits, ContentLimits::Cache());
     while (!download.IsDone()) {
         co_await Seconds(LoadingUpdateWait);
         ReportProgress(request, download.Progress());
@@ -324,12 +324,15 @@ void BundlesManager::CheckDemand(const std::vector<BundleData>& bundles) const {
     for (const BundleData& entry : bundles)
         if (entry.Hash && !_assetBundles.Contains(entry.Bundle) && names.insert(entry.Bundle).second)
             bytes += ContentLimits::ListedSize(entry.Size);
-    if (std::ssize(names) <= ContentLimits::MostBundlesOfARequest && bytes <= ContentLimits::MostBytesOfARequest)
+    const int64_t room = ContentLimits::CacheRoom();
+    if (std::ssize(names) <= ContentLimits::MostBundlesOfARequest && bytes <= room)
         return;
-    Log::Error(Format("[BundlesManager] The request asks for {0} bundles of {1} MB, more than {2} or {3} MB",
-                      names.size(), bytes / ContentLimits::Megabyte, ContentLimits::MostBundlesOfARequest,
-                      ContentLimits::MostBytesOfARequest / ContentLimits::Megabyte));
-    throw RequestFailure{BundlesError::LoadBundles_UnexpectedError};
+    Log::Error(
+        Format("[BundlesManager] The request asks for {0} bundles of {1} MB, more than {2} bundles or the {3} MB "
+               "that the device has room for",
+               names.size(), bytes / ContentLimits::Megabyte, ContentLimits::MostBundlesOfARequest,
+               room / ContentLimits::Megabyte));
+    throw RequestFailure{BundlesError::LoadBundles_TooLarge};
 }
 
 void BundlesManager::CountLoaded(const Request& request) {

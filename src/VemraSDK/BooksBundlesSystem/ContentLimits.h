@@ -19,14 +19,21 @@ constexpr size_t LongestBundleName = 1024;
 /// For a bundle whose size the list does not give, and above any size that it gives.
 constexpr int64_t LargestBundle = 512 * Megabyte;
 
-/// What one request may load, by count and by the sizes that the list gives; what a request fetches is held to the
-/// same number of bytes. The sample library starts with 20 bundles of 6.5 MB, and its longest chapter needs 19 of
-/// 6.8 MB: a library forty times as large starts within these bounds.
-constexpr int MostBundlesOfARequest = 1000;
-constexpr int64_t MostBytesOfARequest = 1024 * Megabyte;
-/// What the device keeps. The whole sample library is 49 bundles of 21.5 MB, so the device keeps all of a library
-/// forty times as large.
-constexpr BundleCache::Bounds Cache{.MostBundles = 2000, .MostBytes = 2048 * Megabyte};
+/// The largest library that the app serves is a catalogue of some thousands of books with tens of thousands of
+/// chapters, and a thousand girls. Its start loads the catalogue, each atlas of covers and the four or five pictures of
+/// every girl, and then the photos of every book: some 5,000 bundles and then up to one for each book.
+constexpr int MostBundlesOfARequest = 20'000;
+/// The cache keeps what a reader has read of such a library besides, each asset a bundle.
+constexpr int MostCachedBundles = 100'000;
+/// What the disk keeps free for the device and its other apps.
+constexpr int64_t DeviceReserve = 512 * Megabyte;
+
+/// What the device can keep: the bundles kept, and the disk's free space but its reserve. A request may load up to
+/// this many bytes, by the sizes that the list gives, and fetch no more.
+inline int64_t CacheRoom() {
+    return BundleCache::HeldBytes() + std::max<int64_t>(BundleCache::FreeBytes() - DeviceReserve, 0);
+}
+inline BundleCache::Bounds Cache() { return {.MostBundles = MostCachedBundles, .MostBytes = CacheRoom()}; }
 
 /// The whole of a small file, as for a game request.
 constexpr double SmallFileDeadline = 60;
@@ -42,7 +49,9 @@ constexpr HttpLimits Download(int64_t largestReply, double deadline) {
 }
 
 constexpr HttpLimits VersionFile() { return Download(64 * Kilobyte, SmallFileDeadline); }
-constexpr HttpLimits BundleList() { return Download(16 * Megabyte, SmallFileDeadline); }
+/// The list names each chapter's bundles, some 2 KB of them: tens of thousands of chapters take some tens of MB.
+constexpr int64_t LargestList = 128 * Megabyte;
+constexpr HttpLimits BundleList() { return Download(LargestList, SmallFileDeadline); }
 
 /// The size that the list gives, held to the ceiling, as one request counts it.
 constexpr int64_t ListedSize(int64_t size) { return std::clamp<int64_t>(size, 0, LargestBundle); }

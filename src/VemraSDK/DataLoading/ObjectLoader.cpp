@@ -18,6 +18,8 @@ struct AtlasInfo {
     std::string Id;
     AtlasType Type;
     std::vector<std::string> Items;
+    /// Of a book's covers, which a large library spreads over several bundles, each with the index of its own.
+    std::string Bundle = NameOf(BundleName::atlases);
 
     bool Contains(const std::string& item) const { return std::ranges::find(Items, item) != Items.end(); }
 };
@@ -38,11 +40,16 @@ JsonNode ParseText(const TextAsset& asset, const std::string& name) {
     return JsonNode::Parse(asset.Text());
 }
 
-std::string GetAtlasId(const std::string& atlasName, const std::string& assetName, AtlasType type) {
+const AtlasInfo* FindAtlas(const std::string& atlasName, const std::string& assetName, AtlasType type) {
     for (const AtlasInfo& info : atlasesInfo)
         if (info.Type == type && Strings::Contains(info.Id, atlasName) && info.Contains(assetName))
-            return info.Id;
-    return atlasName;
+            return &info;
+    return nullptr;
+}
+
+std::string GetAtlasId(const std::string& atlasName, const std::string& assetName, AtlasType type) {
+    const AtlasInfo* info = FindAtlas(atlasName, assetName, type);
+    return info ? info->Id : atlasName;
 }
 
 Sprite SpriteOf(const SpriteAtlas& atlas, const std::string& atlasTitle, const std::string& assetName) {
@@ -99,7 +106,10 @@ SpriteAtlas ObjectLoader::LoadAtlas(const std::string& bundleId, const std::stri
 }
 
 Sprite ObjectLoader::LoadIcon(const std::string& atlasName, const std::string& assetName) {
-    return LoadIcon(NameOf(BundleName::atlases), atlasName, assetName);
+    const AtlasInfo* info = FindAtlas(atlasName, assetName, AtlasType::Basic);
+    if (!info)
+        return LoadIcon(NameOf(BundleName::atlases), atlasName, assetName);
+    return SpriteOf(LoadAtlas(info->Bundle, info->Id, false), "Atlas " + info->Id, assetName);
 }
 
 Sprite ObjectLoader::LoadIcon(const std::string& bundleId, const std::string& atlasName, const std::string& assetName) {
@@ -134,9 +144,16 @@ void ObjectLoader::LoadAtlasesInfo() {
     const JsonNode index = LoadFromTextAssetInBundle(BundleName::atlases, ATLASES_ITEMS);
     if (index.IsNull())
         return Log::Error("[ObjectLoader] Failed to load atlases info");
-    ForEachGroup(index, "atlas", [](const std::string& id, const JsonNode& items) {
-        atlasesInfo.push_back({id, AtlasType::Basic, items.AsStringList()});
-    });
+    const auto read = [](const JsonNode& index, const std::string& bundle) {
+        ForEachGroup(index, "atlas", [&](const std::string& id, const JsonNode& items) {
+            atlasesInfo.push_back({id, AtlasType::Basic, items.AsStringList(), bundle});
+        });
+    };
+    read(index, NameOf(BundleName::atlases));
+    for (const BundleData& entry : _bundlesManager->BundlesList().Atlases)
+        if (entry.Bundle != NameOf(BundleName::atlases))
+            if (const auto more = LoadResourceFromBundle<TextAsset>(entry.Bundle, ATLASES_ITEMS, true))
+                read(JsonNode::Parse(more.Text()), entry.Bundle);
 }
 
 void ObjectLoader::LoadPhotoAtlasesInfo(const std::string& bookId) {

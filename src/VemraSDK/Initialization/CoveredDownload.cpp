@@ -24,7 +24,7 @@ void CoveredDownload::Start(BundlesManager::Selection select, Action onLoaded, B
 void CoveredDownload::ShowPhotosError(BundlesError error, Action next) {
     Outside::CrashReporter().Log("Ошибка загрузки фоток. LoadExtraAssets. Ошибка " + NameOf(error));
     GUIController::Instance()->MainPreloader()->Hide();
-    GUIController::Instance()->MessagesWindow()->ShowBundlesError(std::move(next));
+    GUIController::Instance()->MessagesWindow()->ShowBundlesError(std::move(next), error);
 }
 
 } // namespace Fablekit

@@ -151,7 +151,7 @@ void GameManager::LoadLocalization(const std::string& language) {
     const auto onError = [this, language](BundlesError error) {
         Outside::CrashReporter().Log("Ошибка загрузки бандлов. Обработано. Ошибка " + NameOf(error) +
                                      ". GameController -> LoadLocalization");
-        Gui()->MessagesWindow()->ShowBundlesError([this, language] { LoadLocalization(language); });
+        Gui()->MessagesWindow()->ShowBundlesError([this, language] { LoadLocalization(language); }, error);
     };
     CoveredDownload::Start(
         &BundlesList::Localization, [this, language] { ApplyLanguage(language); }, onError);

@@ -189,7 +189,9 @@ void LoadingController::LoadIcons() {
         bundles->Unload(bundles->BundlesList().GetInitializationBundles());
         OfferFreshIcons();
     };
-    const auto onError = [this](BundlesError) { Gui()->MessagesWindow()->ShowBundlesError([this] { LoadIcons(); }); };
+    const auto onError = [this](BundlesError error) {
+        Gui()->MessagesWindow()->ShowBundlesError([this] { LoadIcons(); }, error);
+    };
     CoveredDownload::Start(&BundlesList::GetInitializationBundles, InThisRun(onLoaded), InThisRun(onError));
 }
 

@@ -21,7 +21,7 @@ void LoadConfigState::Enter() {
     _windows.MainPreloader->Show();
     _windows.DownloadProgress->Show();
     BundlesManager::Instance()->ConfigRequest([this] { OnBundlesLoaded(); },
-                                              [this](BundlesError) { OnBundlesLoadingFailed(); },
+                                              [this](BundlesError error) { OnBundlesLoadingFailed(error); },
                                               DownloadProgressController::Follow);
 }
 
@@ -41,9 +41,9 @@ void LoadConfigState::OnBundlesLoaded() {
     _stateMachine.Enter<LoadMainSceneState>();
 }
 
-void LoadConfigState::OnBundlesLoadingFailed() {
+void LoadConfigState::OnBundlesLoadingFailed(std::optional<BundlesError> error) {
     _windows.DownloadProgress->Hide();
-    _windows.Messages->ShowBundlesError([this] { Enter(); });
+    _windows.Messages->ShowBundlesError([this] { Enter(); }, error);
 }
 
 } // namespace Fablekit

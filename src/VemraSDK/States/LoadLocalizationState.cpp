@@ -26,7 +26,7 @@ void LoadLocalizationState::Enter(std::shared_ptr<const GameConfig> gameConfig) 
 
     BundlesManager::Instance()->BundlesRequest(
         BundleType::Base, &BundlesList::Localization, [this] { OnBundlesLoaded(); },
-        [this](BundlesError) { OnBundlesLoadingFailed(); }, DownloadProgressController::Follow);
+        [this](BundlesError error) { OnBundlesLoadingFailed(error); }, DownloadProgressController::Follow);
 }
 
 void LoadLocalizationState::OnBundlesLoaded() {
@@ -39,9 +39,9 @@ void LoadLocalizationState::OnBundlesLoaded() {
         GUIController::Instance()->SetUILocalizations();
 }
 
-void LoadLocalizationState::OnBundlesLoadingFailed() {
+void LoadLocalizationState::OnBundlesLoadingFailed(BundlesError error) {
     _windows.DownloadProgress->Hide();
-    _windows.Messages->ShowBundlesErrorInTurn([this] { Enter(_gameConfig); });
+    _windows.Messages->ShowBundlesErrorInTurn([this] { Enter(_gameConfig); }, error);
 }
 
 } // namespace Fablekit

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VemraSDK/BooksBundlesSystem/BundleTypes.h"
 #include "VemraSDK/States/BootWindows.h"
 #include "VemraSDK/States/GameState.h"
 
@@ -18,7 +19,7 @@ public:
 
 private:
     void OnBundlesLoaded();
-    void OnBundlesLoadingFailed();
+    void OnBundlesLoadingFailed(BundlesError error);
 
     BootWindows _windows;
     std::shared_ptr<const GameConfig> _gameConfig;

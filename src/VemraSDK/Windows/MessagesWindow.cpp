@@ -45,9 +45,11 @@ void MessagesWindow::InfoMessage_Close() {
     HideIfEmpty();
 }
 
-void MessagesWindow::ShowBundlesError(Action next) {
+void MessagesWindow::ShowBundlesError(Action next, std::optional<BundlesError> error) {
     const auto bundles = BundlesManager::Instance();
-    const MessageKeys keys = bundles && bundles->StorageFailed()
+    const MessageKeys keys = error == BundlesError::LoadBundles_TooLarge
+                                 ? MessageKeys{"bundles_too_large", "bundles_too_large_desc", "retry"}
+                             : bundles && bundles->StorageFailed()
                                  ? MessageKeys{"storage_error", "storage_error_desc", "retry"}
                                  : MessageKeys{"bundles_error", "bundles_error_desc", "retry"};
     InfoMessage_Setup(keys, CloseThen(std::move(next)), E_UiMessageType::BundleError);
@@ -59,11 +61,11 @@ void MessagesWindow::ShowNetworkError(const std::string& buttonKey, Action next)
     ErrorMessage_Open();
 }
 
-void MessagesWindow::ShowBundlesErrorInTurn(Action next) {
-    StartCoroutine(RepeatBundlesErrorUntilAnswered(std::move(next)));
+void MessagesWindow::ShowBundlesErrorInTurn(Action next, std::optional<BundlesError> error) {
+    StartCoroutine(RepeatBundlesErrorUntilAnswered(std::move(next), error));
 }
 
-Routine MessagesWindow::RepeatBundlesErrorUntilAnswered(Action next) {
+Routine MessagesWindow::RepeatBundlesErrorUntilAnswered(Action next, std::optional<BundlesError> error) {
     const auto isAnswered = std::make_shared<bool>(false);
     const Action answer = [isAnswered, next] {
         *isAnswered = true;
@@ -71,7 +73,7 @@ Routine MessagesWindow::RepeatBundlesErrorUntilAnswered(Action next) {
     };
     while (!*isAnswered) {
         if (!_infoMessage->IsOpen())
-            ShowBundlesError(answer);
+            ShowBundlesError(answer, error);
         co_await NextFrame();
     }
 }

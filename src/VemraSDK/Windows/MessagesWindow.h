@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VemraSDK/BooksBundlesSystem/BundleTypes.h"
 #include "VemraSDK/Windows/BaseWindow.h"
 #include "VemraSDK/Windows/SimpleMessage.h"
 
@@ -26,12 +27,13 @@ public:
     void ErrorMessage_Open() { InfoMessage_Open(); }
     void ErrorMessage_Close() { InfoMessage_Close(); }
 
-    /// The two common messages, set up and opened. Their button closes them and then runs `next`.
-    void ShowBundlesError(Action next);
+    /// The two common messages, set up and opened. Their button closes them and then runs `next`. A download's
+    /// message tells of its failure where that is not the connection's.
+    void ShowBundlesError(Action next, std::optional<BundlesError> error = std::nullopt);
     void ShowNetworkError(const std::string& buttonKey, Action next);
     /// For a download that runs beside other work: the message waits until the box is free, and comes back when
     /// another has replaced it, so neither loses its retry.
-    void ShowBundlesErrorInTurn(Action next);
+    void ShowBundlesErrorInTurn(Action next, std::optional<BundlesError> error = std::nullopt);
 
     void UserConsentMessage_OpenFull(Action onAccept);
     void UserConsentMessage_OpenSmall(Action onAccept);
@@ -44,7 +46,7 @@ protected:
     void Bind(Binder& view) override;
 
 private:
-    Routine RepeatBundlesErrorUntilAnswered(Action next);
+    Routine RepeatBundlesErrorUntilAnswered(Action next, std::optional<BundlesError> error);
     Action CloseThen(Action next);
     void HideIfEmpty();
 
