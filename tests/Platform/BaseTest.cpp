@@ -1,15 +1,17 @@
 #include "Platform/Base/DateTime.h"
 #include "Platform/Base/Event.h"
 #include "Platform/Base/JsonNode.h"
+#include "Platform/Base/KeyHash.h"
 #include "Platform/Base/Math.h"
 #include "Platform/Base/Strings.h"
 #include "Platform/Storage/Files.h"
 #include "Platform/Storage/Preferences.h"
-#include "Support/Cost.h"
+#include "Support/CollidingKeys.h"
 #include "Support/RuntimeTest.h"
 
 #include <cstring>
 #include <fstream>
+#include <set>
 
 namespace Fablekit {
 namespace {
@@ -127,64 +129,22 @@ TEST(Preferences, SetAsideAFileFarLargerThanTheAppMakesAndWriteABurstOnce) {
     EXPECT_EQ(Preferences::GetInt("step"), 100);
 }
 
-/// Keys of 16 bytes that all have one `std::hash`. Its step for each word of 8 bytes can be undone, so for any first
-/// word there is a second that brings the state back to the same value; a few in a few hundred are plain ASCII.
-std::vector<std::string> KeysOfOneStdHash(size_t count) {
-    constexpr uint64_t Mul = 0xc6a4a7935bd1e995ULL;
-    constexpr uint64_t Seed = 0xc70f6907ULL;
-    uint64_t inverse = Mul;
-    for (int step = 0; step < 5; ++step)
-        inverse *= 2 - Mul * inverse;
-    const auto shiftMix = [](uint64_t v) { return v ^ (v >> 47); };
-    const uint64_t start = Seed ^ (16 * Mul);
-    std::vector<std::string> keys;
-    for (uint64_t counter = 0; keys.size() < count; ++counter) {
-        std::string key(16, 'a');
-        for (int at = 0; at < 8; ++at)
-            key[at] = static_cast<char>('a' + (counter >> (3 * at) & 7));
-        uint64_t first = 0;
-        std::memcpy(&first, key.data(), 8);
-        const uint64_t state = (start ^ (shiftMix(first * Mul) * Mul)) * Mul;
-        const uint64_t second = shiftMix(state * inverse) * inverse;
-        std::memcpy(key.data() + 8, &second, 8);
-        if (std::ranges::all_of(key, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-            keys.push_back(key);
-    }
-    return keys;
-}
-
-std::string ObjectOfKeys(const std::vector<std::string>& keys) {
-    std::string text = "{";
-    for (const std::string& key : keys) {
-        text += text.size() > 1 ? ",\"" : "\"";
-        for (const char c : key)
-            if (c < 0x20 || c == '"' || c == '\\')
-                text += "\\u00" + std::string{"0123456789abcdef"[c >> 4], "0123456789abcdef"[c & 15]};
-            else
-                text += c;
-        text += "\":0";
-    }
-    return text + "}";
-}
-
-double CpuSecondsToParse(const std::string& text) {
-    return CpuSeconds([&] { EXPECT_TRUE(JsonNode::Parse(text).IsObject()); });
-}
-
-// What a reply costs to read must not depend on which keys a server chose. The measure is of the processor's time,
-// against the same number of ordinary keys of the same length, and the margin is wide: keys that collide in the
-// index cost hundreds of times more.
-TEST(OrderedMap, ReadsKeysChosenToCollideAsFastAsOrdinaryOnes) {
+// What a reply costs to read must not depend on which keys a server chose: keys that share one slot of the
+// standard hash, whose seed is fixed, must land apart in the index. The benchmark times both kinds of keys.
+TEST(OrderedMap, IndexesKeysThatShareAStandardHashApart) {
     constexpr size_t Count = 10'000;
     const std::vector<std::string> colliding = KeysOfOneStdHash(Count);
-    for (const std::string& key : colliding)
+    std::set<uint64_t> hashes;
+    for (const std::string& key : colliding) {
         ASSERT_EQ(std::hash<std::string>()(key), std::hash<std::string>()(colliding.front()));
-    std::vector<std::string> ordinary;
-    for (size_t number = 0; number < Count; ++number)
-        ordinary.push_back(std::string(16 - std::to_string(number).size(), '0') + std::to_string(number));
-    const double ordinarySeconds = CpuSecondsToParse(ObjectOfKeys(ordinary));
-    const double collidingSeconds = CpuSecondsToParse(ObjectOfKeys(colliding));
-    EXPECT_LT(collidingSeconds, 4 * ordinarySeconds + 0.05) << ordinarySeconds << " s for ordinary keys";
+        hashes.insert(KeyHash::Of(key));
+    }
+    EXPECT_EQ(hashes.size(), Count);
+
+    const JsonNode object = JsonNode::Parse(ObjectOfKeys(colliding));
+    ASSERT_EQ(object.Count(), static_cast<int>(Count));
+    for (size_t at = 0; at < Count; at += 997)
+        EXPECT_TRUE(object.HasKey(colliding[at]));
 }
 
 TEST(OrderedMap, FindsItsKeysAsItGrowsAndShrinks) {
