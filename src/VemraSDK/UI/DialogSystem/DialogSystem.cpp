@@ -151,9 +151,7 @@ void DialogSystem::ClearScene() {
     StopAllCoroutines();
     BackgroundUiBehaviour->StopAllCoroutines();
     GUIController::Instance()->BookWindow()->CancelBookRoutine();
-    // A wardrobe that was never made has nothing to put away.
-    if (const auto wardrobe = WardrobeUIController::Instance())
-        wardrobe->Abandon();
+    Wardrobe()->Abandon();
     MakeRoom();
     _lastDialog = nullptr;
     _lastLine = {};
