@@ -1,5 +1,6 @@
 #include "Support/LargeLibrary.h"
 #include "Platform/Base/JsonNode.h"
+#include "Platform/Runtime/Clock.h"
 #include "Platform/Storage/Files.h"
 #include "Support/AppTest.h"
 #include "VemraSDK/Books/LibraryManager.h"
@@ -39,6 +40,9 @@ TEST_F(LargeLibrary, OfAThousandGirlsAndThousandsOfBooksStartsAndShowsTheLastOfT
     server.ChangePlayer("{}");
     Launch();
     reader.Await(StoryReader::ControlShows("lighthouse"), 600);
+    std::cout << "The start of " << list["atlases"].Count() << " pictures and covers took " << Clock::Time()
+              << " s of game time" << std::endl;
+    EXPECT_LT(Clock::Time(), 30) << "the bundles that the disk holds open a few in a frame, not one";
     const std::string last = Format("book{0}", RealSize.Books);
     EXPECT_TRUE(ObjectLoader::LoadIcon(last, last + "_info_icon")) << "a cover of the second bundle";
     EXPECT_TRUE(BundlesManager::Instance()->GetAssetFromCache<Sprite>(Format("girls/girl{0}/icon", RealSize.Girls)));

@@ -23,6 +23,9 @@ constexpr const char* INFO_VERSION = "info_version.json";
 constexpr const char* BUNDLES_LIST = "bundles_list.json";
 constexpr const char* BUNDLES_LIST_VERSION = "bundles_list_version";
 constexpr double LoadingUpdateWait = 0.1;
+/// Bundles that the disk holds open within a frame: each costs its hash and its directory, about a millisecond on a
+/// phone, and a start of thousands of them would otherwise take a frame each.
+constexpr int OpenedInAFrame = 8;
 
 /// Ends the request being served. It never leaves this file.
 struct RequestFailure {
@@ -298,6 +301,7 @@ Routine BundlesManager::LoadBundle(const Request& request, BundleData entry) {
     HttpLimits limits = ContentLimits::Bundle(entry.Size);
     limits.LargestReply = std::min(limits.LargestReply, _bytesLeft);
     BundleDownload download(PlatformUrl(entry.Bundle), entry.Bundle, *entry.Hash, limits, ContentLimits::Cache());
+    const bool isOnDisk = download.IsDone();
     while (!download.IsDone()) {
         co_await Seconds(LoadingUpdateWait);
         ReportProgress(request, download.Progress());
@@ -314,7 +318,10 @@ Routine BundlesManager::LoadBundle(const Request& request, BundleData entry) {
     }
     _assetBundles.Add(entry.Bundle, {request.Type, download.Bundle()});
     CountLoaded(request);
-    co_await NextFrame();
+    if (!isOnDisk || ++_openedThisFrame == OpenedInAFrame) {
+        _openedThisFrame = 0;
+        co_await NextFrame();
+    }
 }
 
 // Before any of it is fetched, so that a list that asks for thousands of bundles costs the reader no wait.

@@ -125,6 +125,7 @@ private:
     bool _isLoadActive = false;
     /// What the batch being loaded may still fetch.
     int64_t _bytesLeft = 0;
+    int _openedThisFrame = 0;
 };
 
 } // namespace Fablekit
