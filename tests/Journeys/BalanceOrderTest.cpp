@@ -50,8 +50,9 @@ protected:
     }
 
     /// Both sides start again from the same profile.
-    void StartOver() {
+    void StartOver(const char* start = "{}") {
         server.ChangePlayer(_start.ToString());
+        server.ChangePlayer(start);
         GameManager::Instance()->PlayerUpdateDataSilent();
         driver.Wait(2);
         ASSERT_EQ(Player().Crystals, 500);
@@ -69,7 +70,28 @@ protected:
                            [] { return Keeper().IsGirlOpenned("maren"); }});
         changes.push_back({"subscriber's crystals", "activate-subscription-crystals",
                            [](UnlockAction) { Keeper().CheckSubscriptionCrystalReward({}, {}); }});
+        // As the card's restart does, which takes the key itself on a success.
+        changes.push_back(
+            {"chapter restart for a key", "reset-last-chapter",
+             [](UnlockAction) { Keeper().ResetLastChapter("lighthouse", [] { Keeper().IncrementKeys(-1); }, {}, {}); },
+             [] { return !Keeper().GetBookSaveData("lighthouse")->BookComplete; },
+             R"({"started_books": ["lighthouse"],
+                 "available_chapters": ["lighthouse_ch1", "lighthouse_ch2", "lighthouse_ch3"],
+                 "histories": {"lighthouse": {"hero_name": "Alex", "last_chapter_id": "lighthouse_ch3",
+                     "last_part_id": "__default", "parent_part_id": "__default", "chapter_progress": 1,
+                     "book_complete": true,
+                     "completed_chapters": ["lighthouse_ch1", "lighthouse_ch2", "lighthouse_ch3"]}}})"});
         return changes;
+    }
+
+    /// As the window that asked does on a success: it charges the price or credits the story's reward.
+    void Make(const ProfileChange& change) {
+        const int crystals = server.Player()["crystals"].AsInt();
+        change.Make([this, crystals](UnlockStatus status) {
+            if (status == UnlockStatus::Success)
+                Keeper().IncrementCrystals(server.Player()["crystals"].AsInt() - crystals,
+                                           CurrencyAccrualType::Undefined);
+        });
     }
 
     void Play(const Picture& picture, const ProfileChange& change, Order order) {
@@ -79,14 +101,8 @@ protected:
             picture.Take(driver);
             AwaitRequest(picture.Path, taken + 1);
         };
-        const int crystals = server.Player()["crystals"].AsInt();
         const auto makeChange = [&] {
-            // As the window that asked does on a success: it charges the price or credits the story's reward.
-            change.Make([this, crystals](UnlockStatus status) {
-                if (status == UnlockStatus::Success)
-                    Keeper().IncrementCrystals(server.Player()["crystals"].AsInt() - crystals,
-                                               CurrencyAccrualType::Undefined);
-            });
+            Make(change);
             AwaitRequest(change.Path, sent + 1);
         };
         const bool changeLandsLast = order == Order::ChangeLandsLast;
@@ -152,9 +168,33 @@ TEST_P(BalanceOrderTest, EndsAtTheServersProfileWhicheverOfAPictureAndAChangeLan
                          (order == Order::ChangeLandsLast ? ", its reply after the picture" : ", before the picture"));
             const bool isVip = std::string_view(change.Path) == "activate-subscription-crystals";
             server.ChangeSettings(isVip ? R"({"vip": true})" : R"({"vip": false})");
-            StartOver();
+            StartOver(change.Start);
             Play(picture, change, order);
         }
+}
+
+// The server acts on the purchase and never answers: the balance read waits for the purchase's deadline, and then
+// reads the figures that hold it, once.
+TEST_F(BalanceOrderTest, APictureHeldBackByAChangeWhoseReplyNeverLandsIsTakenAtTheChangesDeadline) {
+    const ProfileChange answer = Changes().front();
+    ASSERT_STREQ(answer.Path, "buy/option");
+    StartOver();
+    const int reads = server.Count("get-currency");
+    server.Hold(answer.Path, When::AfterActing);
+    Make(answer);
+    ASSERT_TRUE(driver.WaitUntil([&] { return server.HeldCount() > 0; }, 10));
+    Keeper().CheckCurrency();
+    AwaitRequest("get-currency", reads + 1);
+    driver.Wait(70);
+    EXPECT_EQ(server.Count("get-currency"), reads + 2) << "read again once the purchase has ended";
+    EXPECT_EQ(Player().Crystals, server.Player()["crystals"].AsInt());
+    server.Release(answer.Path);
+    // The message of the lost reply signs in again.
+    driver.Tap("message_button");
+    driver.Wait(10);
+    EXPECT_EQ(server.Count(answer.Path), 1);
+    ExpectServersProfile();
+    EXPECT_TRUE(answer.Holds()) << DescribeScreen();
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, BalanceOrderTest, testing::ValuesIn(Pictures()), [](const auto& info) {

@@ -11,6 +11,8 @@ struct ProfileChange {
     std::function<void(UnlockAction)> Make;
     /// What the profile must hold once it has heard the server, beside the balances.
     std::function<bool()> Holds = [] { return true; };
+    /// What the server's profile must hold besides, before the change is made.
+    const char* Start = "{}";
 };
 
 /// The purchases, rewards and raises in the sample's lighthouse book, for a player who has met iris. `note` makes an
