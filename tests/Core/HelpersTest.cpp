@@ -8,6 +8,8 @@
 #include "Platform/Storage/Files.h"
 #include "Support/RuntimeTest.h"
 
+#include <filesystem>
+
 namespace Fablekit {
 namespace {
 
@@ -99,6 +101,31 @@ TEST_F(Logger, KeepsAHeadOfEachRequestWithoutTheIdentityAndTheLogsOfTheLastLaunc
     EXPECT_THAT(logged, EndsWith(Format(R"("user_id": "***"… [{0} characters in all])", Strings::Length(line))));
     for (const std::string& log : {logged, Files::Read(temp / "data/runtime.log")})
         EXPECT_THAT(log, Not(HasSubstr("secret")));
+}
+
+// Only the request logs that the logger named are its to remove: the reader may have put files or links of theirs
+// under names that share its prefix and ending, or made the folder a link to one of their own.
+TEST_F(Logger, RemovesOnlyTheRequestLogsThatItNamed) {
+    Files::CreateFolder(temp / "reader");
+    Files::CreateFolder(temp / "data");
+    std::filesystem::create_symlink(temp / "reader", temp / "data/logs");
+    Files::Write(temp / "outside.txt", "the reader's");
+    std::filesystem::create_symlink(temp / "outside.txt", temp / "reader/books_2024_05_00T13_07_45.log");
+    Files::CreateFolder(temp / "reader/books_2024_05_00T13_07_46.log");
+    for (const char* name : {"books_1999.log", "books_2024_05_0xT13_07_45.log", "books_old_T.log"})
+        Files::Write(temp / ("reader/" + std::string(name)), "the reader's");
+    for (int day = 1; day <= 5; ++day)
+        Files::Write(temp / Format("reader/books_2024_05_0{0}T13_07_45.log", day), "old");
+
+    VemraLogger::LogRequest("request");
+
+    std::vector<std::string> files = Files::List(temp / "reader");
+    std::ranges::sort(files);
+    EXPECT_THAT(files, ElementsAre("books_1999.log", "books_2024_05_00T13_07_45.log", "books_2024_05_00T13_07_46.log",
+                                   "books_2024_05_02T13_07_45.log", "books_2024_05_03T13_07_45.log",
+                                   "books_2024_05_04T13_07_45.log", "books_2024_05_05T13_07_45.log",
+                                   "books_2024_05_0xT13_07_45.log", StartsWith("books_20"), "books_old_T.log"));
+    EXPECT_EQ(Files::Read(temp / "outside.txt"), "the reader's");
 }
 
 TEST_F(Logger, WritesEachTextOnALineOfItsOwnWithItsControlsEscaped) {

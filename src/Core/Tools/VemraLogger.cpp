@@ -19,6 +19,8 @@ constexpr int MaxRequestLine = 4096;
 constexpr size_t KeptLogFiles = 5;
 constexpr std::string_view LogFilePrefix = "books_";
 constexpr std::string_view LogFileEnding = ".log";
+/// The launch's time in a log's name: digits where the shape has a 0.
+constexpr std::string_view LogFileTime = "0000_00_00T00_00_00";
 /// A reply names the player and the devices that prove who it is; no log should carry them. A server writes one key
 /// with a blank after it ("user_devices "), so any blanks around a name within its quotes are the same key.
 constexpr std::string_view IdentityNames[] = {"device_id", "user_id", "user_devices"};
@@ -107,11 +109,22 @@ std::string RequestLine(const std::string& line) {
     return Format("{0}… [{1} characters in all]", MaskIdentity(Strings::Left(line, MaxRequestLine)), length);
 }
 
-/// The request logs of earlier launches, oldest first: their names sort by the time of the launch.
+/// Whether the name is one that the logger gives: the reader may keep files of their own in the folder, which may be a
+/// link to one of theirs.
+bool IsLogFileName(std::string_view name) {
+    if (name.size() != LogFilePrefix.size() + LogFileTime.size() + LogFileEnding.size() ||
+        !name.starts_with(LogFilePrefix) || !name.ends_with(LogFileEnding))
+        return false;
+    return std::ranges::equal(name.substr(LogFilePrefix.size(), LogFileTime.size()), LogFileTime,
+                              [](char c, char shape) { return shape == '0' ? c >= '0' && c <= '9' : c == shape; });
+}
+
+/// The request logs of earlier launches, oldest first: their names sort by the time of the launch. A link is never
+/// one of them, whatever its name.
 std::vector<std::string> EarlierLogFiles(const std::string& folder) {
     std::vector<std::string> files = Files::List(folder);
-    std::erase_if(files, [](const std::string& file) {
-        return !file.starts_with(LogFilePrefix) || !file.ends_with(LogFileEnding);
+    std::erase_if(files, [&](const std::string& file) {
+        return !IsLogFileName(file) || !Files::FileStandsAt(Files::Combine(folder, file));
     });
     std::ranges::sort(files);
     return files;

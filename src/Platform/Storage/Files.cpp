@@ -60,6 +60,11 @@ bool FileExists(const std::string& path) {
     return fs::is_regular_file(path, ignored);
 }
 
+bool FileStandsAt(const std::string& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(fs::symlink_status(path, ignored));
+}
+
 bool FolderExists(const std::string& path) {
     std::error_code ignored;
     return fs::is_directory(path, ignored);

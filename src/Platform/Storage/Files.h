@@ -15,6 +15,8 @@ std::string Combine(const std::string& folder, const std::string& name);
 std::string FolderOf(const std::string& path);
 
 bool FileExists(const std::string& path);
+/// A file at the path itself, not a link that leads to one.
+bool FileStandsAt(const std::string& path);
 bool FolderExists(const std::string& path);
 uint64_t Size(const std::string& path);
 /// The names of what a folder holds; none for a missing folder.
