@@ -135,11 +135,15 @@ TEST(OrderedMap, IndexesKeysThatShareAStandardHashApart) {
     constexpr size_t Count = 10'000;
     const std::vector<std::string> colliding = KeysOfOneStdHash(Count);
     std::set<uint64_t> hashes;
+    std::set<unsigned> indexed;
     for (const std::string& key : colliding) {
         ASSERT_EQ(std::hash<std::string>()(key), std::hash<std::string>()(colliding.front()));
         hashes.insert(KeyHash::Of(key));
+        indexed.insert(OrderedMap<int>::HashOf(key));
     }
     EXPECT_EQ(hashes.size(), Count);
+    // The index keeps 32 bits of the hash, in which a few of so many keys may meet by chance.
+    EXPECT_GT(indexed.size(), Count - Count / 100);
 
     const JsonNode object = JsonNode::Parse(ObjectOfKeys(colliding));
     ASSERT_EQ(object.Count(), static_cast<int>(Count));

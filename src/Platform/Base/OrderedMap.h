@@ -100,6 +100,10 @@ public:
     auto begin() { return _entries.begin(); }
     auto end() { return _entries.end(); }
 
+    /// The index's hash of a key. Keyed, since a server chooses the keys: with a hash that it could compute, keys that
+    /// share their slot would make each lookup a search of them all.
+    static unsigned HashOf(const std::string& key) { return static_cast<unsigned>(KeyHash::Of(key)); }
+
 private:
     struct Slot {
         unsigned hash = 0;
@@ -109,10 +113,6 @@ private:
     /// Content is mostly small objects by the thousand. They are searched in a row and need no index.
     static constexpr size_t MostWithoutIndex = 8;
     static constexpr size_t FirstCapacity = 4;
-
-    /// Keyed, since a server chooses the keys: with a hash that it could compute, keys that share their slot would
-    /// make each lookup a search of them all.
-    static unsigned HashOf(const std::string& key) { return static_cast<unsigned>(KeyHash::Of(key)); }
 
     /// The slot that holds the key, or the free one where it belongs.
     size_t SlotOf(const std::string& key, unsigned hash) const {
