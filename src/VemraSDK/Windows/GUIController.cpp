@@ -43,6 +43,8 @@ constexpr const char* PhotoWindowName = "Media/PhotoWindow";
 constexpr const char* MenuWindowName = "Library/MenuWindow";
 constexpr const char* SettingsWindowName = "Shell/SettingsWindow";
 constexpr const char* BookInfoViewName = "Library/BookInfoView";
+/// The library or the story that start-up ends in comes to rest before the windows' templates are compiled.
+constexpr double FirstScreenSettles = 2;
 
 /// The windows' templates, those that a new reader meets first, on the way to the story and out of it, first.
 constexpr const char* WindowTemplates[] = {"Startup/BookPreloader",
@@ -157,12 +159,13 @@ Ref<DeleteAccountPopup> GUIController::DeleteAccountPopup() {
 
 bool GUIController::WardrobeEnabled() { return WardrobeWindow()->IsEnabled(); }
 
-void GUIController::PrepareWindows() {
+void GUIController::PrepareWindows(double afterSeconds) {
     if (!std::exchange(_arePreparing, true))
-        StartCoroutine(PrepareTemplates());
+        StartCoroutine(PrepareTemplates(afterSeconds));
 }
 
-Routine GUIController::PrepareTemplates() {
+Routine GUIController::PrepareTemplates(double afterSeconds) {
+    co_await Seconds(afterSeconds);
     for (const char* name : WindowTemplates) {
         co_await AtRest();
         Template(name).Prepare();
@@ -190,7 +193,7 @@ void GUIController::LoadStory() {
 }
 
 void GUIController::LoadUpdatedMenu() {
-    PrepareWindows();
+    PrepareWindows(FirstScreenSettles);
     // A server error that reran the start-up has cut off any opening that was waiting for the profile.
     _isSlotWindowOpenActive = false;
     for (const auto& [key, window] : _loadedWindows)

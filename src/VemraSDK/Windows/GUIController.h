@@ -83,8 +83,9 @@ public:
     void RewardsClick();
 
     /// From the first screen on, the templates of the windows are compiled on frames that change nothing on screen,
-    /// so that the frame that first makes a window need not. Later calls do nothing.
-    void PrepareWindows();
+    /// so that the frame that first makes a window need not; after so long, when the screen is still settling. Later
+    /// calls do nothing.
+    void PrepareWindows(double afterSeconds = 0);
 
     /// Gives every window made so far the texts of the current language.
     void SetUILocalizations();
@@ -114,7 +115,7 @@ private:
     static bool CanResumeLastBook();
     void LoadLastBook();
     void CheckLaunchDate();
-    Routine PrepareTemplates();
+    Routine PrepareTemplates(double afterSeconds);
 
     Ref<PreloaderWindow> _mainPreloader;
     Ref<Fablekit::MessagesWindow> _messagesWindow;
