@@ -32,10 +32,10 @@ std::string Scenario(const std::string& task) {
     return R"({"tale_1_1": [)" + task + R"(, {"task": "complete_chapter"}]})";
 }
 
-/// The built-in English interface table with the girl's name.
-std::string InterfaceTable() {
+/// The built-in English interface table with the girl's name and any more texts.
+std::string InterfaceTable(const std::string& more = "") {
     std::string table = Files::Read(FABLEKIT_SOURCE_FOLDER "/resources/assets/ui_localization_en.json");
-    return table.insert(table.find('{') + 1, R"("ann": "Ann",)");
+    return table.insert(table.find('{') + 1, R"("ann": "Ann",)" + more);
 }
 
 Tree SmallLibrary() {
@@ -469,6 +469,17 @@ TEST_F(PackTest, ASlipAcrossFilesIsNamed) {
          {},
          "ui_localization_en.json: the text \"iris\" is missing, which stories_list.json needs for the book \"tale\": "
          "the audio message \"note\"'s speaker"},
+        // The language window names each language in the reader's own table or an English one under it.
+        {{{"config.json", R"({"languages": {"en": {}, "nl": {}}})"}},
+         {},
+         "config.json: the language \"nl\" has no name: the text \"language_name_nl\" is missing in "
+         "localization/ui_localization_en.json and the app's own English table"},
+        {{{"config.json", R"({"languages": {"en": {}, "ru": {}, "nl": {}}})"},
+          {"localization/ui_localization_en.json", InterfaceTable(R"("language_name_nl": "Nederlands",)")},
+          {"localization/ui_localization_ru.json", R"({"ann": "Анна", "language_name_nl": ""})"}},
+         {},
+         "config.json: the language \"nl\" has no name: the text \"language_name_nl\" is empty in "
+         "localization/ui_localization_ru.json and the English ones"},
         {{{"Places/Sea.jpeg", PictureFiles::Jpeg(40, 30)}},
          {"Places/Sea.svg"},
          "book.json: needs \"Places/Sea\", and finds only \"Places/Sea.jpeg\": an asset is a folder, or a picture "
@@ -509,6 +520,9 @@ TEST_F(PackTest, WarnsOfWhatTheAppShowsWithAStandIn) {
         {{{"localization/ui_localization_en.json", R"({"ann": "Ann", "girl_window_dialog_text_0": "Hello",
              "retry": "Retry"})"}},
          "ui_localization_en.json: lacks "},
+        {{{"config.json", R"({"languages": {"en": {}, "nl": {}}})"},
+          {"localization/ui_localization_en.json", InterfaceTable(R"("language_name_nl": "Nederlands",)")}},
+         "config.json: the language \"nl\" has no localization/ui_localization_nl.json"},
         {{{"stories_list.json",
            R"({"tale": {"girls": {"ann": {"avatar_path": "girls/ann", "background_path": "Places/Sea",
              "levels": [{"reward_type": "gift", "reward_id": "rose"}]}}}})"},

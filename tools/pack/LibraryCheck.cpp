@@ -46,6 +46,34 @@ std::set<std::string> InterfaceKeys() {
     return keys;
 }
 
+void CheckLanguageNames(const Path& source, const Json& config) {
+    const auto table = [&](const std::string& language) {
+        const Path file = source / "localization" / ("ui_localization_" + language + ".json");
+        return exists(file) ? ReadObject(file) : Json::object();
+    };
+    // A reader's table lies over the library's English one, and that over the built-in one, key by key; a reader
+    // whose language the library does not offer reads English.
+    const Json builtIn = BuiltIn(":/assets/ui_localization_en.json");
+    const Json english = table("en");
+    const Json& languages = Optional(config, "languages");
+    std::vector<std::pair<std::string, Json>> readers{{"en", Json::object()}};
+    for (const auto& language : languages.items())
+        if (language.key() != "en")
+            readers.emplace_back(language.key(), table(language.key()));
+    for (const auto& named : languages.items()) {
+        const std::string key = "language_name_" + named.key();
+        for (const auto& [reader, own] : readers) {
+            const Json& shown = own.contains(key) ? own : english.contains(key) ? english : builtIn;
+            if (const char* lack = TextLack(shown, key))
+                throw FileError(source / "config.json",
+                                "the language \"" + named.key() + "\" has no name: the text \"" + key + "\" is " +
+                                    lack + " in localization/ui_localization_" + reader + ".json" +
+                                    (reader == "en" ? " and the app's own English table" : " and the English ones") +
+                                    ", and the language window would show an empty row");
+        }
+    }
+}
+
 } // namespace
 
 void CheckCataloguePrices(const Path& catalogueFile, const Json& catalogue) {
@@ -131,6 +159,7 @@ void CheckGifts(const Path& catalogueFile, const Json& catalogue, Warnings& warn
 }
 
 void CheckInterfaceTables(const Path& source, const Json& config, Warnings& warnings) {
+    CheckLanguageNames(source, config);
     const Path folder = source / "localization";
     for (const auto& language : Optional(config, "languages").items())
         for (const std::string kind : {"ui_localization_", "library_localization_"})

@@ -17,8 +17,9 @@ void CheckFinishedBooks(const Path& configFile, const Json& config, const Json& 
 /// its readers.
 void CheckChapterLanguages(const Path& catalogueFile, const Json& catalogue);
 
-/// Warns of a language of config.json without its interface or library table, and of an interface table that lacks
-/// some of the built-in English one's texts: the app shows the English texts in their place.
+/// Refuses a language of config.json that no interface table names for some reader, since the language window would
+/// show its row empty. Warns of a language without its interface or library table, and of an interface table that
+/// lacks some of the built-in English one's texts: the app shows the English texts in their place.
 void CheckInterfaceTables(const Path& source, const Json& config, Warnings& warnings);
 
 /// Warns of a girl's level whose gift is none of the app's gift icons, of which the app shows one at random.
