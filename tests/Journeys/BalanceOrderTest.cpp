@@ -70,6 +70,12 @@ protected:
                            [] { return Keeper().IsGirlOpenned("maren"); }});
         changes.push_back({"subscriber's crystals", "activate-subscription-crystals",
                            [](UnlockAction) { Keeper().CheckSubscriptionCrystalReward({}, {}); }});
+        changes.push_back({"photo seen in the story", "open-photo",
+                           [](UnlockAction) { Keeper().DiscoverPhoto("photo_edda"); },
+                           [] { return Player().DiscoveredPhotos.Contains("photo_edda"); }});
+        changes.push_back({"audio message heard in the story", "open-audio-message",
+                           [](UnlockAction) { Keeper().DiscoverAudioMessage("audio_iris"); },
+                           [] { return Player().DiscoveredAudioMessages.Contains("audio_iris"); }});
         // As the card's restart does, which takes the key itself on a success.
         changes.push_back(
             {"chapter restart for a key", "reset-last-chapter",
@@ -146,6 +152,8 @@ protected:
         expectSame(Player().AvailableClothes, "available_outfits");
         expectSame(Player().AvailablePhotos, "available_photos");
         expectSame(Player().AvailableAudioMessages, "available_audio_messages");
+        expectSame(Player().DiscoveredPhotos, "discovered_photos");
+        expectSame(Player().DiscoveredAudioMessages, "discovered_audio_messages");
         expectSame(Player().AvailableChapters, "available_chapters");
         expectSame(Player().Rewards, "rewards");
         for (const auto& girl : Player().GirlRelationships) {
@@ -191,7 +199,8 @@ TEST_F(BalanceOrderTest, APictureHeldBackByAChangeWhoseReplyNeverLandsIsTakenAtT
     server.Release(answer.Path);
     // The message of the lost reply signs in again.
     driver.Tap("message_button");
-    driver.Wait(10);
+    driver.WaitUntil([&] { return answer.Holds() && driver.Find("currency_crystals"); }, 30);
+    driver.Wait(2);
     EXPECT_EQ(server.Count(answer.Path), 1);
     ExpectServersProfile();
     EXPECT_TRUE(answer.Holds()) << DescribeScreen();

@@ -70,7 +70,7 @@ PayloadAction AfterProfileRead(PayloadAction action) {
 }
 
 bool ReadsProfileWhenInDoubt(const ServerRequest& request) {
-    return request.ChangesProfile && !request.CallerReadsWhenInDoubt;
+    return request.ChangesProfile && !request.ReadsNoProfileWhenInDoubt;
 }
 
 /// For a reply that the server sent in full.

@@ -31,8 +31,9 @@ struct ServerRequest {
     bool ChangesProfile = false;
     /// The app held the thing as owned when it asked: the server's "owned" then leaves nothing in doubt.
     bool WasOwned = false;
-    /// A change whose caller reads the profile itself when its reply leaves the server's action in doubt.
-    bool CallerReadsWhenInDoubt = false;
+    /// A change after whose doubtful reply the profile keeper reads nothing: its caller reads the profile itself, or it
+    /// only marks what the reader has seen, which the next read brings.
+    bool ReadsNoProfileWhenInDoubt = false;
     /// A change that the app applied before sending it, and counts on top of each picture until the reply.
     bool WasAppliedBeforeSending = false;
     /// It asks after an account that may have been deleted: the server's "another device's" answers

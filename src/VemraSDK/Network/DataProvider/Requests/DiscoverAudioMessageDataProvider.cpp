@@ -10,7 +10,9 @@ void GameServerDataProvider::DiscoverAudioMessage(PayloadAction action, const st
                                 .Results = {{0, ClientResult::Error_AlreadyOwned},
                                             {1, ClientResult::Success},
                                             {2, ClientResult::Error_AlreadyOwned}},
-                                .SentData = AsSentData(form)};
+                                .SentData = AsSentData(form),
+                                .ChangesProfile = true,
+                                .ReadsNoProfileWhenInDoubt = true};
     WebClient()->PostBodyDiscoverAudioMessage(form, Await(_discoverAudioMessageAction, std::move(action), request));
 }
 

@@ -8,7 +8,9 @@ void GameServerDataProvider::DiscoverPhoto(PayloadAction action, const std::stri
     const FormFields form{{"id", photoId}};
     const ServerRequest request{.Path = ApiPath::OpenPhoto,
                                 .Results = {{0, ClientResult::Error_AlreadyOwned}, {1, ClientResult::Success}},
-                                .SentData = AsSentData(form)};
+                                .SentData = AsSentData(form),
+                                .ChangesProfile = true,
+                                .ReadsNoProfileWhenInDoubt = true};
     WebClient()->PostBodyDiscoverPhoto(form, Await(_discoverPhotoAction, std::move(action), request));
 }
 

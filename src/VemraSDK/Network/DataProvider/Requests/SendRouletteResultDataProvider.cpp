@@ -13,7 +13,7 @@ void GameServerDataProvider::SendRouletteResult(PayloadAction action, const Json
                                             {2, ClientResult::Error_Roulette_Moves_Not_Equal}},
                                 .SentData = body,
                                 .ChangesProfile = true,
-                                .CallerReadsWhenInDoubt = true,
+                                .ReadsNoProfileWhenInDoubt = true,
                                 .WasAppliedBeforeSending = true};
     WebClient()->PostBodySendResult(body.ToFormattedString(), Await(_sendResultAction, std::move(action), request));
 }

@@ -9,7 +9,7 @@ void GameServerDataProvider::UserGetJackpotReward(PayloadAction action) {
                                             {2, ClientResult::Error_JackpotNotReady}},
                                 .PayloadKey = "player",
                                 .ChangesProfile = true,
-                                .CallerReadsWhenInDoubt = true};
+                                .ReadsNoProfileWhenInDoubt = true};
     WebClient()->GetUserGetJackpotReward(Await(_userGetJackpotRewardAction, std::move(action), request));
 }
 
