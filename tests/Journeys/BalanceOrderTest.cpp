@@ -76,17 +76,19 @@ protected:
         changes.push_back({"audio message heard in the story", "open-audio-message",
                            [](UnlockAction) { Keeper().DiscoverAudioMessage("audio_iris"); },
                            [] { return Player().DiscoveredAudioMessages.Contains("audio_iris"); }});
+        // A reader who has finished the book, whose last chapter was bought.
+        const char* finished = R"({"started_books": ["lighthouse"],
+            "available_chapters": ["lighthouse_ch1", "lighthouse_ch2", "lighthouse_ch3"],
+            "histories": {"lighthouse": {"hero_name": "Alex", "last_chapter_id": "lighthouse_ch3",
+                "last_part_id": "__default", "parent_part_id": "__default", "chapter_progress": 1, "book_complete": true,
+                "completed_chapters": ["lighthouse_ch1", "lighthouse_ch2", "lighthouse_ch3"]}}})";
         // As the card's restart does, which takes the key itself on a success.
         changes.push_back(
             {"chapter restart for a key", "reset-last-chapter",
              [](UnlockAction) { Keeper().ResetLastChapter("lighthouse", [] { Keeper().IncrementKeys(-1); }, {}, {}); },
-             [] { return !Keeper().GetBookSaveData("lighthouse")->BookComplete; },
-             R"({"started_books": ["lighthouse"],
-                 "available_chapters": ["lighthouse_ch1", "lighthouse_ch2", "lighthouse_ch3"],
-                 "histories": {"lighthouse": {"hero_name": "Alex", "last_chapter_id": "lighthouse_ch3",
-                     "last_part_id": "__default", "parent_part_id": "__default", "chapter_progress": 1,
-                     "book_complete": true,
-                     "completed_chapters": ["lighthouse_ch1", "lighthouse_ch2", "lighthouse_ch3"]}}})"});
+             [] { return !Keeper().GetBookSaveData("lighthouse")->BookComplete; }, finished});
+        changes.push_back({"book restart", "reset-book", [](UnlockAction) { Keeper().ResetBook("lighthouse", {}, {}); },
+                           [] { return !Keeper().GetBookSaveData("lighthouse"); }, finished});
         return changes;
     }
 
