@@ -522,7 +522,8 @@ TEST_F(PackTest, WarnsOfWhatTheAppShowsWithAStandIn) {
          "ui_localization_en.json: lacks "},
         {{{"config.json", R"({"languages": {"en": {}, "nl": {}}})"},
           {"localization/ui_localization_en.json", InterfaceTable(R"("language_name_nl": "Nederlands",)")}},
-         "config.json: the language \"nl\" has no localization/ui_localization_nl.json"},
+         "config.json: the app has no flag for the language \"nl\", and the language window shows its row without "
+         "one"},
         {{{"stories_list.json",
            R"({"tale": {"girls": {"ann": {"avatar_path": "girls/ann", "background_path": "Places/Sea",
              "levels": [{"reward_type": "gift", "reward_id": "rose"}]}}}})"},

@@ -162,6 +162,11 @@ void CheckInterfaceTables(const Path& source, const Json& config, Warnings& warn
     CheckLanguageNames(source, config);
     const Path folder = source / "localization";
     for (const auto& language : Optional(config, "languages").items())
+        if (const QString flag = QString::fromStdString(":/assets/localization/language_icon_" + language.key());
+            !QFile::exists(flag + ".svg") && !QFile::exists(flag + ".png"))
+            warnings.push_back((source / "config.json").string() + ": the app has no flag for the language \"" +
+                               language.key() + "\", and the language window shows its row without one");
+    for (const auto& language : Optional(config, "languages").items())
         for (const std::string kind : {"ui_localization_", "library_localization_"})
             // The built-in interface table is the English one.
             if (const std::string table = kind + language.key() + ".json";
