@@ -12,8 +12,6 @@
 namespace Fablekit {
 namespace {
 
-/// A list that scrolls brings a whole row into view at once, so what is near is painted ahead, a little each frame.
-constexpr qreal AheadReach = 0.5;
 constexpr int AheadPerFrame = 2;
 
 std::unordered_set<RasterItem*> all;

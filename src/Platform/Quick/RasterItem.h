@@ -16,6 +16,10 @@ class RasterItem : public Fablekit::NodeItem {
     Q_PROPERTY(QColor color MEMBER _color NOTIFY lookChanged)
 
 public:
+    /// A list that scrolls brings a whole row into view at once, so what lies within this many screens of the view is
+    /// painted ahead, a little each frame.
+    static constexpr qreal AheadReach = 0.5;
+
     RasterItem();
     ~RasterItem() override;
 

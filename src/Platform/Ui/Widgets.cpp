@@ -9,6 +9,7 @@
 #include "Platform/Quick/RasterItem.h"
 #include "Platform/Quick/RichText.h"
 #include "Platform/Quick/SpriteDecoder.h"
+#include "Platform/Quick/Stage.h"
 
 namespace Fablekit {
 namespace {
@@ -56,6 +57,22 @@ void ComingPictures::AddBuiltIn(const SceneObject& root) {
         const Sprite sprite = picture ? picture->CurrentSprite() : Sprite();
         if (sprite && sprite.Store() == BuiltInResources::Store())
             Add(*picture, sprite);
+    });
+}
+
+void ComingPictures::AddSlidingIn(const SceneObject& root, float slide) {
+    if (!root)
+        return;
+    QQuickItem& screen = Stage::Root();
+    const QSizeF reach = screen.size() * RasterItem::AheadReach;
+    // What the painter reaches, seen from where `root` now lies, on the way from either side to its place.
+    const QRectF reached = QRectF(QPointF(), screen.size())
+                               .adjusted(-reach.width() - slide, -reach.height(), reach.width() + slide, reach.height())
+                               .translated(root.AnchoredPosition().x, 0);
+    VisitTree(root.State().Item(), [&](QQuickItem& item) {
+        const auto* picture = qobject_cast<PictureItem*>(&item);
+        if (picture && picture->mapRectToItem(&screen, QRectF(QPointF(), picture->size())).intersects(reached))
+            Add(*picture, picture->CurrentSprite());
     });
 }
 

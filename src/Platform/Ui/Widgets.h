@@ -51,6 +51,9 @@ public:
     /// Adds every picture within `root` that shows built-in art, at the size at which it would show now: an element's
     /// own art, which the template names, whether it shows at the moment or not.
     void AddBuiltIn(const SceneObject& root);
+    /// Adds every picture within `root`, shown or not, that comes on screen or near it as `root` slides across by
+    /// `slide` design units, from either side, to its place: a page that is off and slides in when its tab is tapped.
+    void AddSlidingIn(const SceneObject& root, float slide);
     /// Makes these, nearest first, the pictures that are expected. Those that the last list held and this one leaves
     /// out are released.
     void Expect() const;

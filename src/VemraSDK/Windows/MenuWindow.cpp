@@ -70,10 +70,12 @@ void MenuWindow::ShowWindow() {
     GUIController::Instance()->CheckSubscriptionReward({});
     UpdateBooksOrder();
     UpdateView();
+    ForeseeOtherPages();
     GUIController::Instance()->CurrencyWindow()->ShowCurrency(true);
 }
 
 void MenuWindow::Hide() {
+    _foreseeing.Stop();
     _fade.Kill();
     _fade = Tweens::Fade(_mainCanvasGroup, 0, FadeOutSeconds).OnComplete([this] {
         BaseWindow::Hide();
@@ -100,6 +102,22 @@ void MenuWindow::RefreshIfShown() {
         return;
     UpdateBooksOrder();
     UpdateView();
+    ForeseeOtherPages();
+}
+
+void MenuWindow::ForeseeOtherPages() {
+    _foreseeing.Stop();
+    _foreseeing = StartCoroutine(ExpectOtherPages());
+}
+
+// The pictures that a tap on a tab brings on screen with its page are made on quiet frames.
+Routine MenuWindow::ExpectOtherPages() {
+    co_await AtRest();
+    ComingPictures coming;
+    for (const auto& page : _pages)
+        if (!page->Object().ActiveSelf())
+            coming.AddSlidingIn(page->Object(), PagesSwitcher::SlideDistance(page->Object()));
+    coming.Expect();
 }
 
 void MenuWindow::UpdateBooksOrder() {

@@ -50,6 +50,8 @@ private:
     void OnPageSizeChanged(PageSizeChangeReason reason);
     void SubscribeToPlayerEvents();
     Routine MakeReady();
+    void ForeseeOtherPages();
+    Routine ExpectOtherPages();
 
     SceneObject _mainCanvasGroup;
     std::vector<Canvas> _adittionalCanvases;
@@ -59,6 +61,7 @@ private:
     Ref<AnimatedClosedBook> _animatedBook;
     Tween _fade;
     RoutineHandle _makingReady;
+    RoutineHandle _foreseeing;
     bool _isMadeReady = false;
     bool _arePagesInit = false;
     bool _isInit = false;

@@ -1,5 +1,6 @@
 #include "Platform/Base/Strings.h"
 #include "Platform/Quick/SpriteDecoder.h"
+#include "Support/LargeLibrary.h"
 #include "Support/StoryTest.h"
 
 namespace Fablekit {
@@ -113,6 +114,44 @@ TEST_F(ComingPictures, AreFoundPastEmptyParts) {
     driver.Wait(1);
 
     EXPECT_THAT(decodedAhead, testing::Contains("harbour.jpg"));
+}
+
+/// A library of a few more books than its first tab shows, drawn after every frame.
+class AFewShelves : public AppTest {
+protected:
+    AFewShelves() : AppTest(540, 960, Packed()) {
+        driver.AfterFrame = [this] { driver.Draw(); };
+        SpriteDecoder::SetListener([this](const Sprite& sprite, bool ahead) {
+            if (!ahead)
+                decodedWhileDrawing.push_back(sprite.Entry());
+        });
+    }
+
+    ~AFewShelves() override {
+        SpriteDecoder::SetListener(nullptr);
+        driver.AfterFrame = nullptr;
+    }
+
+    static std::string Packed() {
+        static const TempFolder folder;
+        static const std::string content = PackLargeLibrary(folder / "library", {.Books = 12, .SmallPictures = true});
+        return content;
+    }
+
+    std::vector<std::string> decodedWhileDrawing;
+};
+
+// The covers of the tabs that are not open are made while the library rests, so that opening one only shows them.
+TEST_F(AFewShelves, MakeTheCoversOfTheOtherTabsWhileTheLibraryRests) {
+    LaunchToLibrary();
+    driver.Wait(3);
+    decodedWhileDrawing.clear();
+    for (const char* tab : {"tab_all_books", "tab_your_books", "tab_dating"}) {
+        Tap(tab);
+        driver.Wait(1);
+    }
+
+    EXPECT_THAT(decodedWhileDrawing, IsEmpty());
 }
 
 } // namespace

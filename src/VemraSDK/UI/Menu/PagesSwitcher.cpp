@@ -53,7 +53,7 @@ Tween PagesSwitcher::ChangePage(int nextPageIndex, const SceneObject& nextPageRe
         return {};
     }
     const SceneObject currentRect = _currentPage->Object();
-    const float distance = currentRect.Size().x * (nextPageIndex > _currentPageIndex ? SlideWidths : -SlideWidths);
+    const float distance = SlideDistance(currentRect) * (nextPageIndex > _currentPageIndex ? 1 : -1);
     _pageButtons[_currentPageIndex]->UnselectButton();
     nextPageRect.SetAnchoredPosition({-distance, 0});
     return Sequence(Object())
@@ -61,6 +61,8 @@ Tween PagesSwitcher::ChangePage(int nextPageIndex, const SceneObject& nextPageRe
         .Join(Tweens::MoveX(nextPageRect, 0, SwitchSeconds).SetEase(Ease::OutCubic))
         .OnKill(onEnd);
 }
+
+float PagesSwitcher::SlideDistance(const SceneObject& page) { return page.Size().x * SlideWidths; }
 
 void PagesSwitcher::UpdateCurrentPageSize() {
     if (_targetPageRect)

@@ -20,6 +20,8 @@ public:
     void OpenPage(int index);
     void UpdateCurrentPageSize();
     void ScrollToBottom();
+    /// How far a page slides as it comes in or goes out.
+    static float SlideDistance(const SceneObject& page);
 
 protected:
     void Bind(Binder& view) override;
