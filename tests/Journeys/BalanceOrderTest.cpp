@@ -128,18 +128,9 @@ protected:
         EXPECT_TRUE(change.Holds());
     }
 
-    std::string Bar(const char* name) {
-        const auto control = driver.Find(name);
-        return control ? control->Text : "hidden";
-    }
-
     void ExpectServersProfile() {
+        ExpectServersBalances();
         const JsonNode held = server.Player();
-        EXPECT_EQ(Player().Crystals, held["crystals"].AsInt());
-        EXPECT_EQ(Player().Keys, held["keys"].AsInt());
-        EXPECT_EQ(Player().Money, held["money"].AsInt());
-        EXPECT_EQ(Bar("currency_crystals"), std::to_string(held["crystals"].AsInt()));
-        EXPECT_EQ(Bar("currency_money"), std::to_string(held["money"].AsInt()));
         const auto ids = [&](const char* member) {
             std::set<std::string> servers;
             for (const JsonNode& id : held[member].Elements())

@@ -42,22 +42,6 @@ protected:
         return Strings::Join(std::exchange(_notes, {}), " ");
     }
 
-    std::string Bar(const char* name) {
-        const auto control = driver.Find(name);
-        return control ? control->Text : "hidden";
-    }
-
-    /// The profile and the bar hold the server's balances, against which every price on screen is judged.
-    void ExpectServersBalances() {
-        const JsonNode held = server.Player();
-        EXPECT_EQ(Player().Crystals, held["crystals"].AsInt());
-        EXPECT_EQ(Player().Keys, held["keys"].AsInt());
-        EXPECT_EQ(Player().Money, held["money"].AsInt());
-        EXPECT_EQ(Player().Energy, held["energy"].AsInt());
-        EXPECT_EQ(Bar("currency_crystals"), std::to_string(Player().Crystals));
-        EXPECT_EQ(Bar("currency_money"), std::to_string(Player().Money));
-    }
-
     std::vector<Kind> Kinds() {
         return PurchasesAndRewards([this](std::string name) { return Note(name); });
     }

@@ -3,6 +3,7 @@
 #include "Platform/Base/Strings.h"
 #include "Platform/Storage/Files.h"
 #include "Platform/Storage/Preferences.h"
+#include "VemraSDK/Player/PlayerManager.h"
 
 namespace Fablekit {
 namespace {
@@ -102,6 +103,21 @@ void AppTest::LandLast(const std::string& held, const std::function<void()>& fir
     driver.Wait(1);
     server.Release(held);
     driver.Wait(4);
+}
+
+void AppTest::ExpectServersBalances() {
+    const PlayerEntity& player = *PlayerManager::Instance()->Player();
+    const JsonNode held = server.Player();
+    EXPECT_EQ(player.Crystals, held["crystals"].AsInt());
+    EXPECT_EQ(player.Keys, held["keys"].AsInt());
+    EXPECT_EQ(player.Money, held["money"].AsInt());
+    EXPECT_EQ(player.Energy, held["energy"].AsInt());
+    const auto bar = [&](const char* name) {
+        const auto control = driver.Find(name);
+        return control ? control->Text : "hidden";
+    };
+    EXPECT_EQ(bar("currency_crystals"), std::to_string(player.Crystals));
+    EXPECT_EQ(bar("currency_money"), std::to_string(player.Money));
 }
 
 void AppTest::EarlierLaunch(const std::function<void(OtherLaunch&)>& play) {

@@ -56,6 +56,9 @@ protected:
     /// waits; then the reply lands, and the app has a few seconds to settle.
     void LandLast(const std::string& held, const std::function<void()>& first, const std::function<void()>& second);
 
+    /// The profile and the currency bar hold the server's balances, against which every price on screen is judged.
+    void ExpectServersBalances();
+
     /// Before this process's launch: runs the app elsewhere on the same data and server, and kills it after `play`.
     void EarlierLaunch(const std::function<void(OtherLaunch&)>& play);
 
