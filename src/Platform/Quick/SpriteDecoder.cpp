@@ -6,11 +6,13 @@
 #include "Platform/Quick/Conversions.h"
 #include "Platform/Quick/DecodingWork.h"
 #include "Platform/Quick/PngLayout.h"
+#include "Platform/Quick/Stage.h"
 
 #include <QBuffer>
 #include <QCache>
 #include <QImageReader>
 #include <QPainter>
+#include <QQuickItem>
 #include <QSvgRenderer>
 
 #include <optional>
@@ -19,9 +21,10 @@
 namespace Fablekit::SpriteDecoder {
 namespace {
 
-constexpr qsizetype CacheBytes = 10 << 20;
-/// Enough for a background and two characters on a phone's screen.
-constexpr qsizetype ExpectedBytes = 24 << 20;
+/// The pictures' memory is counted in screenfuls of the window, so that a larger window holds as many pictures.
+constexpr qsizetype CacheScreens = 5;
+/// Enough for a background and two characters.
+constexpr qsizetype ExpectedScreens = 12;
 
 struct Expected {
     QString key;
@@ -31,7 +34,7 @@ struct Expected {
     std::optional<QImage> image;
 };
 
-QCache<QString, QImage> recent(CacheBytes);
+QCache<QString, QImage> recent;
 QHash<QString, QSize> nativeSizes;
 std::vector<Expected> expected;
 std::function<void(const Sprite&, bool)> listener;
@@ -41,6 +44,11 @@ QString KeyOf(const Sprite& sprite, QSize pixels) {
     return KeyOf(sprite) + QString("@%1x%2").arg(pixels.width()).arg(pixels.height());
 }
 bool IsDrawing(const Sprite& sprite) { return sprite.Entry().ends_with(".svg"); }
+
+qsizetype ScreenBytes() {
+    const QSize screen = (Stage::Root().size() * Stage::Density()).toSize();
+    return qsizetype{screen.width()} * screen.height() * 4;
+}
 
 QByteArray BytesOf(const Sprite& sprite) {
     try {
@@ -194,6 +202,7 @@ QSize NativeSize(const Sprite& sprite) {
 
 QImage Decode(const Sprite& sprite, QSize pixels, bool ahead) {
     const QString key = KeyOf(sprite, pixels);
+    recent.setMaxCost(CacheScreens * ScreenBytes());
     if (const QImage* known = recent.object(key))
         return *known;
     const auto made = std::ranges::find(expected, key, &Expected::key);
@@ -224,9 +233,10 @@ void Expect(const std::vector<std::pair<Sprite, QSize>>& pictures) {
 }
 
 bool DecodeExpected() {
+    const qsizetype most = ExpectedScreens * ScreenBytes();
     qsizetype bytes = 0;
     for (Expected& picture : expected) {
-        if (!picture.image && bytes < ExpectedBytes) {
+        if (!picture.image && bytes < most) {
             const QImage* known = recent.object(picture.key);
             picture.image = known ? *known : Render(picture.sprite, picture.pixels);
             if (!known) {

@@ -17,7 +17,7 @@ using testing::Not;
 /// they are decoded.
 class ComingPictures : public StoryTest {
 protected:
-    ComingPictures() {
+    explicit ComingPictures(int width = 540, int height = 960) : StoryTest(width, height) {
         driver.AfterFrame = [this] { driver.Draw(); };
         SpriteDecoder::SetListener([this](const Sprite& sprite, bool ahead) {
             (ahead ? decodedAhead : decodedWhileDrawing).push_back(sprite.Entry());
@@ -29,42 +29,52 @@ protected:
         driver.AfterFrame = nullptr;
     }
 
+    void ReadAPlayOfEveryKindOfPicture() {
+        Play({Line("Fog"),
+              Task("other_hero_dialog", {{"text", "Maren"}, {"hero_id", "maren"}, {"emotion", "surprised"}}),
+              Line("Gulls"), Task("set_bg", {{"image", "harbour"}}), HeroLine("Hero"),
+              Task("show_item", {{"text", "Key"}, {"image", "key"}}),
+              Choice("Which?", {{"calm", HeroLine("Calm")},
+                                {"angry", Task("other_hero_dialog",
+                                               {{"text", "Cross"}, {"hero_id", "tobias"}, {"emotion", "angry"}})}}),
+              Task("show_photo", {{"image", "photo_edda"}}), Line("Photo seen"),
+              Task("show_audio_message", {{"id", "audio_iris"}}), Line("Message heard"),
+              Task("customize", {{"type", "outfit"}, {"id", "ferry_chest"}, {"default_id", "outfit_raincoat"}}),
+              Line("Dressed")});
+        // The first line's own pictures were drawn as it came.
+        decodedWhileDrawing.clear();
+        for (const char* text : {"Maren", "Gulls", "Hero"})
+            TapTo(text);
+        TapScene();
+        Tap("item_continue");
+        AwaitText("Which?");
+        driver.Wait(2);
+        Tap("option_1");
+        AwaitText("Cross");
+        for (const char* text : {"Photo seen", "Message heard", "Dressed"})
+            ReadUntilText(text);
+
+        EXPECT_THAT(decodedWhileDrawing, IsEmpty());
+        // Maren's and Tobias's layers, the harbour, the hero's and the key; the art of the item card, the photo viewer,
+        // the audio message and the wardrobe.
+        EXPECT_THAT(decodedAhead, IsSupersetOf({"cloth.png", "head.png", "surprised.png", "harbour.jpg", "ash_body.png",
+                                                "ash_neutral.png", "key.png", "angry.png", "story/glow.svg",
+                                                "icons/sparkle.svg", "media/envelope.svg", "media/seal.svg",
+                                                "media/waveform.svg", "outfits.atlas/outfit_raincoat.png"}));
+    }
+
     std::vector<std::string> decodedAhead;
     std::vector<std::string> decodedWhileDrawing;
 };
 
-TEST_F(ComingPictures, AreDecodedBeforeTheFrameThatShowsThem) {
-    Play({Line("Fog"), Task("other_hero_dialog", {{"text", "Maren"}, {"hero_id", "maren"}, {"emotion", "surprised"}}),
-          Line("Gulls"), Task("set_bg", {{"image", "harbour"}}), HeroLine("Hero"),
-          Task("show_item", {{"text", "Key"}, {"image", "key"}}),
-          Choice("Which?", {{"calm", HeroLine("Calm")},
-                            {"angry", Task("other_hero_dialog",
-                                           {{"text", "Cross"}, {"hero_id", "tobias"}, {"emotion", "angry"}})}}),
-          Task("show_photo", {{"image", "photo_edda"}}), Line("Photo seen"),
-          Task("show_audio_message", {{"id", "audio_iris"}}), Line("Message heard"),
-          Task("customize", {{"type", "outfit"}, {"id", "ferry_chest"}, {"default_id", "outfit_raincoat"}}),
-          Line("Dressed")});
-    // The first line's own pictures were drawn as it came.
-    decodedWhileDrawing.clear();
-    for (const char* text : {"Maren", "Gulls", "Hero"})
-        TapTo(text);
-    TapScene();
-    Tap("item_continue");
-    AwaitText("Which?");
-    driver.Wait(2);
-    Tap("option_1");
-    AwaitText("Cross");
-    for (const char* text : {"Photo seen", "Message heard", "Dressed"})
-        ReadUntilText(text);
+/// A phone's screen has four times the pixels, and its pictures take four times the memory.
+class ComingPicturesOnAPhone : public ComingPictures {
+protected:
+    ComingPicturesOnAPhone() : ComingPictures(1080, 1920) {}
+};
 
-    EXPECT_THAT(decodedWhileDrawing, IsEmpty());
-    // Maren's and Tobias's layers, the harbour, the hero's and the key; the art of the item card, the photo viewer, the
-    // audio message and the wardrobe.
-    EXPECT_THAT(decodedAhead, IsSupersetOf({"cloth.png", "head.png", "surprised.png", "harbour.jpg", "ash_body.png",
-                                            "ash_neutral.png", "key.png", "angry.png", "story/glow.svg",
-                                            "icons/sparkle.svg", "media/envelope.svg", "media/seal.svg",
-                                            "media/waveform.svg", "outfits.atlas/outfit_raincoat.png"}));
-}
+TEST_F(ComingPictures, AreDecodedBeforeTheFrameThatShowsThem) { ReadAPlayOfEveryKindOfPicture(); }
+TEST_F(ComingPicturesOnAPhone, AreDecodedBeforeTheFrameThatShowsThem) { ReadAPlayOfEveryKindOfPicture(); }
 
 // The chapter ends in the library, over which the view of its end opens. The library's covers, among them the one of
 // the book just read, and the view's art are made while the last lines are read. The library, which the reader had
