@@ -43,14 +43,16 @@ constexpr const char* PhotoWindowName = "Media/PhotoWindow";
 constexpr const char* MenuWindowName = "Library/MenuWindow";
 constexpr const char* SettingsWindowName = "Shell/SettingsWindow";
 constexpr const char* BookInfoViewName = "Library/BookInfoView";
+constexpr const char* GirlWindowName = "Girls/GirlWindow";
+constexpr const char* BookGirlsWindowName = "Girls/BookGirlsWindow";
 /// The library or the story that start-up ends in comes to rest before the windows' templates are compiled.
 constexpr double FirstScreenSettles = 2;
 
 /// The windows' templates, those that a new reader meets first, on the way to the story and out of it, first.
 constexpr const char* WindowTemplates[] = {"Startup/BookPreloader",
                                            MenuWindowName,
-                                           "Girls/GirlWindow",
-                                           "Girls/BookGirlsWindow",
+                                           GirlWindowName,
+                                           BookGirlsWindowName,
                                            "Wardrobe/WardrobeWindow",
                                            PhotoWindowName,
                                            "Shell/CurrencyBottomWindow",
@@ -114,9 +116,9 @@ Ref<SettingsWindow> GUIController::SettingsLanguage() { return GetWindow<Setting
 Ref<RewardWindow> GUIController::RewardWindow() { return GetWindow<Fablekit::RewardWindow>("Shell/RewardWindow"); }
 Ref<SlotWindow> GUIController::SlotWindow() { return GetWindow<Fablekit::SlotWindow>("Slots/SlotWindow"); }
 Ref<BookInfoView> GUIController::BookInfoView() { return GetWindow<Fablekit::BookInfoView>(BookInfoViewName); }
-Ref<GirlWindow> GUIController::GirlWindow() { return GetWindow<Fablekit::GirlWindow>("Girls/GirlWindow"); }
+Ref<GirlWindow> GUIController::GirlWindow() { return GetWindow<Fablekit::GirlWindow>(GirlWindowName); }
 Ref<BookGirlsWindow> GUIController::BookGirlsWindow() {
-    return GetWindow<Fablekit::BookGirlsWindow>("Girls/BookGirlsWindow");
+    return GetWindow<Fablekit::BookGirlsWindow>(BookGirlsWindowName);
 }
 Ref<PhotoWindow> GUIController::PhotoWindow() { return GetWindow<Fablekit::PhotoWindow>(PhotoWindowName); }
 Ref<PhotoWindow> GUIController::MadePhotoWindow() const { return MadeWindow<Fablekit::PhotoWindow>(PhotoWindowName); }
@@ -186,8 +188,10 @@ void GUIController::LoadStory() {
     MainPreloader()->Hide();
     BookPreloader()->Show();
     BookWindow()->Show();
-    GirlWindow()->Hide();
-    BookGirlsWindow()->Hide();
+    // A window not yet made starts hidden: making it only to hide it would cost the story's first frame.
+    for (const char* girls : {GirlWindowName, BookGirlsWindowName})
+        if (const auto window = MadeWindow<BaseWindow>(girls))
+            window->Hide();
     MenuWindow()->Hide();
     DialogSystem::Instance()->Mute(!DialogSystem::IsSoundsEnabled());
 }
