@@ -33,6 +33,14 @@ SceneObject SceneObject::Create(const std::string& name) {
     return object;
 }
 
+SceneObject SceneObject::CreateApart(const SceneObject& owner, const std::string& name) {
+    auto* item = new NodeItem();
+    item->setParent(&owner.State().Item());
+    const SceneObject object = ObjectState::Of(*item).Handle();
+    object.SetName(name);
+    return object;
+}
+
 ObjectState& SceneObject::State() const {
     if (const auto state = _state.lock())
         return *state;

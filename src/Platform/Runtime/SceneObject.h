@@ -20,6 +20,9 @@ public:
 
     /// A new, empty object at the top of the present scene.
     static SceneObject Create(const std::string& name);
+    /// A new, empty object that `owner` keeps out of the window, and destroys with itself. What is made in it is
+    /// neither drawn nor causes a redraw, as it is made or later, until it moves into the scene.
+    static SceneObject CreateApart(const SceneObject& owner, const std::string& name);
 
     explicit operator bool() const { return !_state.expired(); }
     bool operator==(const SceneObject& other) const { return _state.lock() == other._state.lock(); }

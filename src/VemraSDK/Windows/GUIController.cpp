@@ -44,6 +44,7 @@ constexpr const char* MenuWindowName = "Library/MenuWindow";
 constexpr const char* SettingsWindowName = "Shell/SettingsWindow";
 constexpr const char* BookInfoViewName = "Library/BookInfoView";
 constexpr const char* GirlWindowName = "Girls/GirlWindow";
+constexpr const char* WardrobeWindowName = "Wardrobe/WardrobeWindow";
 constexpr const char* BookGirlsWindowName = "Girls/BookGirlsWindow";
 /// The library or the story that start-up ends in comes to rest before the windows' templates are compiled.
 constexpr double FirstScreenSettles = 2;
@@ -53,7 +54,7 @@ constexpr const char* WindowTemplates[] = {"Startup/BookPreloader",
                                            MenuWindowName,
                                            GirlWindowName,
                                            BookGirlsWindowName,
-                                           "Wardrobe/WardrobeWindow",
+                                           WardrobeWindowName,
                                            PhotoWindowName,
                                            "Shell/CurrencyBottomWindow",
                                            "Startup/WebRequestLoader",
@@ -101,6 +102,13 @@ template <class T> Ref<T> GUIController::GetWindow(const std::string& templateNa
     const std::string key = templateName + copyName;
     if (const Ref<T> known = MadeWindow<T>(key))
         return known;
+    if (const Ref<BaseWindow>* ahead = _windowsAhead.Find(key); ahead && ahead->As<T>()) {
+        const Ref<T> window = ahead->As<T>();
+        _windowsAhead.Remove(key);
+        window->Object().SetParent(Object());
+        _loadedWindows.Add(key, window);
+        return window;
+    }
     const Ref<T> window = Template(templateName).Instantiate<T>(Object());
     _loadedWindows.Add(key, window);
     window->InitLocalizations();
@@ -127,9 +135,7 @@ Ref<WebRequestLoader> GUIController::WebRequestLoader() {
     return GetWindow<Fablekit::WebRequestLoader>("Startup/WebRequestLoader");
 }
 
-Ref<WardrobeWindow> GUIController::WardrobeWindow() {
-    return GetWindow<Fablekit::WardrobeWindow>("Wardrobe/WardrobeWindow");
-}
+Ref<WardrobeWindow> GUIController::WardrobeWindow() { return GetWindow<Fablekit::WardrobeWindow>(WardrobeWindowName); }
 
 Ref<CurrencyBottomWindow> GUIController::CurrencyWindow() {
     return GetWindow<CurrencyBottomWindow>("Shell/CurrencyBottomWindow");
@@ -159,7 +165,10 @@ Ref<DeleteAccountPopup> GUIController::DeleteAccountPopup() {
     return GetWindow<Fablekit::DeleteAccountPopup>("Shell/DeleteAccountPopup");
 }
 
-bool GUIController::WardrobeEnabled() { return WardrobeWindow()->IsEnabled(); }
+bool GUIController::WardrobeEnabled() {
+    const auto wardrobe = MadeWindow<Fablekit::WardrobeWindow>(WardrobeWindowName);
+    return wardrobe && wardrobe->IsEnabled();
+}
 
 void GUIController::PrepareWindows(double afterSeconds) {
     if (!std::exchange(_arePreparing, true))
@@ -174,6 +183,24 @@ Routine GUIController::PrepareTemplates(double afterSeconds) {
     }
 }
 
+void GUIController::MakeWardrobeAhead() { MakeWindowAhead(WardrobeWindowName); }
+
+void GUIController::MakeWindowAhead(const std::string& templateName) {
+    if (!MadeWindow<BaseWindow>(templateName) && !_windowsAhead.Find(templateName))
+        StartCoroutine(MakeAhead(templateName));
+}
+
+Routine GUIController::MakeAhead(std::string templateName) {
+    co_await AtRest();
+    if (MadeWindow<BaseWindow>(templateName) || _windowsAhead.Find(templateName))
+        co_return;
+    if (!_ahead)
+        _ahead = SceneObject::CreateApart(Object(), "windows made ahead");
+    const Ref<BaseWindow> window = Template(templateName).Instantiate<BaseWindow>(_ahead);
+    window->InitLocalizations();
+    _windowsAhead.Add(templateName, window);
+}
+
 void GUIController::SetUILocalizations() {
     LibraryManager::Instance()->LoadLocalizaiton();
     _mainPreloader->InitLocalizations();
@@ -181,6 +208,8 @@ void GUIController::SetUILocalizations() {
     // By key, since a window may ask for another one that does not exist yet.
     for (const std::string& key : _loadedWindows.Keys())
         _loadedWindows.ValueOr(key)->InitLocalizations();
+    for (const auto& [key, window] : _windowsAhead)
+        window->InitLocalizations();
 }
 
 void GUIController::LoadStory() {

@@ -87,6 +87,10 @@ public:
     /// calls do nothing.
     void PrepareWindows(double afterSeconds = 0);
 
+    /// The wardrobe is made on a coming frame that changes nothing on screen, so that the story's first frame need
+    /// not make it, and its art can be made ready before its first opening.
+    void MakeWardrobeAhead();
+
     /// Gives every window made so far the texts of the current language.
     void SetUILocalizations();
 
@@ -119,7 +123,15 @@ private:
 
     Ref<PreloaderWindow> _mainPreloader;
     Ref<Fablekit::MessagesWindow> _messagesWindow;
+    /// Makes a window on a coming frame that changes nothing on screen, out of the window's tree, so that neither
+    /// making it nor having it draws anything; it joins the tree when it is first asked for.
+    void MakeWindowAhead(const std::string& templateName);
+    Routine MakeAhead(std::string templateName);
+
     OrderedMap<Ref<BaseWindow>> _loadedWindows;
+    /// Made ahead, and not yet asked for.
+    OrderedMap<Ref<BaseWindow>> _windowsAhead;
+    SceneObject _ahead;
     bool _isSlotWindowOpenActive = false;
     bool _arePreparing = false;
 };

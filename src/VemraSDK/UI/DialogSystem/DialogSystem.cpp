@@ -121,6 +121,7 @@ void DialogSystem::Init() {
     if (book)
         _availableItemsCounter->Init(book->PhotosPaths.Keys(), book->AudioMessagesPaths.Keys());
     AudioMessageFactory->WarmUp();
+    GUIController::Instance()->MakeWardrobeAhead();
     // While the chapter loads, so that the art of the viewer can be made ready before a photo shows in it.
     if (book && !book->PhotosPaths.empty())
         GUIController::Instance()->PhotoWindow();
@@ -151,7 +152,8 @@ void DialogSystem::ClearScene() {
     StopAllCoroutines();
     BackgroundUiBehaviour->StopAllCoroutines();
     GUIController::Instance()->BookWindow()->CancelBookRoutine();
-    Wardrobe()->Abandon();
+    if (WardrobeUIController::InstanceExist())
+        WardrobeUIController::Instance()->Abandon();
     MakeRoom();
     _lastDialog = nullptr;
     _lastLine = {};
