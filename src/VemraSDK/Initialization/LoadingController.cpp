@@ -170,6 +170,7 @@ void LoadingController::UserInitialization(const JsonNode& player, const UserSoc
     if (!PlayerManager::Instance()->Initialize(player))
         return ShowLoginError();
     Gui()->MainPreloader()->Show();
+    Gui()->MakeStartingWindowsAhead();
     GameManager::SetIsFirstLaunch(isFirstLaunch);
     SendStartupAnalytics();
     // The preloader and the bar stay up into the download, which shows them itself; hiding the bar here would take

@@ -45,6 +45,7 @@ constexpr const char* SettingsWindowName = "Shell/SettingsWindow";
 constexpr const char* BookInfoViewName = "Library/BookInfoView";
 constexpr const char* GirlWindowName = "Girls/GirlWindow";
 constexpr const char* WardrobeWindowName = "Wardrobe/WardrobeWindow";
+constexpr const char* RewardWindowName = "Shell/RewardWindow";
 constexpr const char* BookGirlsWindowName = "Girls/BookGirlsWindow";
 /// The library or the story that start-up ends in comes to rest before the windows' templates are compiled.
 constexpr double FirstScreenSettles = 2;
@@ -59,7 +60,7 @@ constexpr const char* WindowTemplates[] = {"Startup/BookPreloader",
                                            "Shell/CurrencyBottomWindow",
                                            "Startup/WebRequestLoader",
                                            BookInfoViewName,
-                                           "Shell/RewardWindow",
+                                           RewardWindowName,
                                            "Slots/SlotWindow",
                                            "Media/MediaMessagesWindow",
                                            SettingsWindowName,
@@ -121,7 +122,7 @@ Ref<BookPreloader> GUIController::BookPreloader() {
 Ref<BookWindow> GUIController::BookWindow() { return GetWindow<Fablekit::BookWindow>("Story/BookWindow"); }
 Ref<MenuWindow> GUIController::MenuWindow() { return GetWindow<Fablekit::MenuWindow>(MenuWindowName); }
 Ref<SettingsWindow> GUIController::SettingsLanguage() { return GetWindow<SettingsWindow>(SettingsWindowName); }
-Ref<RewardWindow> GUIController::RewardWindow() { return GetWindow<Fablekit::RewardWindow>("Shell/RewardWindow"); }
+Ref<RewardWindow> GUIController::RewardWindow() { return GetWindow<Fablekit::RewardWindow>(RewardWindowName); }
 Ref<SlotWindow> GUIController::SlotWindow() { return GetWindow<Fablekit::SlotWindow>("Slots/SlotWindow"); }
 Ref<BookInfoView> GUIController::BookInfoView() { return GetWindow<Fablekit::BookInfoView>(BookInfoViewName); }
 Ref<GirlWindow> GUIController::GirlWindow() { return GetWindow<Fablekit::GirlWindow>(GirlWindowName); }
@@ -184,6 +185,11 @@ Routine GUIController::PrepareTemplates(double afterSeconds) {
 }
 
 void GUIController::MakeWardrobeAhead() { MakeWindowAhead(WardrobeWindowName); }
+
+void GUIController::MakeStartingWindowsAhead() {
+    for (const char* name : {MenuWindowName, RewardWindowName})
+        MakeWindowAhead(name);
+}
 
 void GUIController::MakeWindowAhead(const std::string& templateName) {
     if (!MadeWindow<BaseWindow>(templateName) && !_windowsAhead.Find(templateName))
