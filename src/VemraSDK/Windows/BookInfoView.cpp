@@ -44,6 +44,10 @@ void BookInfoView::Show(const std::string& bookId) {
     AnalyticsHelper::OpenBookInfo("library", bookId);
 }
 
+void BookInfoView::Foresee(const std::string& bookId, ComingPictures& coming) const {
+    coming.Add(_icon, LoadBookArt(bookId, BookArt::ChapterBanner));
+}
+
 // A restart may move the book to another chapter under the open card. A new login drops the profile's listeners.
 void BookInfoView::FollowProgress() {
     Event<>& changed = PlayerManager::Instance()->PlayerBooksDataWasChanged;

@@ -15,6 +15,8 @@ public:
 
     using CardWindow::Show;
     void Show(const std::string& bookId);
+    /// The book's own art, which the card would show for it.
+    void Foresee(const std::string& bookId, ComingPictures& coming) const;
 
     void GUIAction_ReadButtonClick();
     void GUIAction_HideClick() { Hide(); }

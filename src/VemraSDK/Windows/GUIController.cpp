@@ -342,6 +342,11 @@ void GUIController::MakeBookInfo() {
         PaintAhead(BookInfoView()->Object());
 }
 
+void GUIController::ForeseeBookInfo(const std::string& bookId, ComingPictures& coming) const {
+    if (const auto card = MadeWindow<Fablekit::BookInfoView>(BookInfoViewName))
+        card->Foresee(bookId, coming);
+}
+
 void GUIController::OpenPhotoView(const std::string& bookId) {
     MediaMessagesWindow()->Show(bookId, MediaMessageType::Photo);
 }

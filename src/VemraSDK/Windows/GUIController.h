@@ -73,6 +73,8 @@ public:
     /// Makes the book card, unless it is made, so that the first tap on a book need not; what of it shows for every
     /// book is painted on a coming frame that changes nothing on screen.
     void MakeBookInfo();
+    /// The art that the book card would show for the book, once the card is made.
+    void ForeseeBookInfo(const std::string& bookId, ComingPictures& coming) const;
     void OpenPhotoView(const std::string& bookId);
     void OpenPhotoView(const std::string& bookId, Action onWindowCloseEvent);
     /// Refreshes the profile first; further calls are dropped until the window is up.

@@ -117,6 +117,9 @@ Routine MenuWindow::ExpectOtherPages() {
     for (const auto& page : _pages)
         if (!page->Object().ActiveSelf())
             coming.AddSlidingIn(page->Object(), PagesSwitcher::SlideDistance(page->Object()));
+    // The banner, the library's largest book, opens the card of its book.
+    if (const auto banner = LibraryManager::Instance()->GetTopBook(std::numeric_limits<int>::max()))
+        GUIController::Instance()->ForeseeBookInfo(*banner, coming);
     coming.Expect();
 }
 

@@ -106,6 +106,17 @@ TEST_F(ComingPictures, OfTheBookCardAreMadeWithTheLibrary) {
     EXPECT_THAT(decodedAhead, IsSupersetOf({"icons/close.svg", "icons/restart.svg"}));
 }
 
+// The banner's book is the one most likely tapped: its card's art is made too while the library rests.
+TEST_F(ComingPictures, OfTheBannersBookCardAreMadeWhileTheLibraryRests) {
+    LaunchToLibrary("express");
+    driver.Wait(1);
+    decodedWhileDrawing.clear();
+    Tap("banner");
+    reader.Await(StoryReader::ControlShows("read"));
+
+    EXPECT_THAT(decodedWhileDrawing, IsEmpty());
+}
+
 // A part that ends without a jump runs on into the next, and the look ahead follows it there; a great many empty
 // parts neither exhaust it nor hold it up.
 TEST_F(ComingPictures, AreFoundPastEmptyParts) {
