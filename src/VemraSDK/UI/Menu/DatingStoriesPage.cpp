@@ -23,11 +23,12 @@ void DatingStoriesPage::Bind(Binder& view) {
     view.Field("emptyCell", _emptyCell);
 }
 
+// Each refill, as every showing of the library makes, gives the groups that it has their books anew and makes only
+// those that it lacks, so that a library made ready ahead keeps what it painted.
 void DatingStoriesPage::Init() {
-    for (const auto& group : std::exchange(_groups, {})) {
+    for (const auto& group : _groups)
         group->Object().SetActive(false);
-        group->Object().Destroy();
-    }
+    _shownGroups = 0;
     const IdList available = GameManager::Instance()->GetAvailableBooks();
     for (const auto& [bookId, book] : LibraryManager::Instance()->BooksBundleData)
         if (available.Contains(bookId))
@@ -41,19 +42,21 @@ void DatingStoriesPage::AddGroup(const std::string& bookId) {
     const BookIds ministories = book ? InCatalogue(MinistoriesOf(*book)) : BookIds();
     if (ministories.empty())
         return;
-    const auto group = _groupTemplate.Instantiate<TitledGroupView>(_groupsParent);
-    _groups.push_back(group);
+    if (_shownGroups == std::ssize(_groups))
+        _groups.push_back(_groupTemplate.Instantiate<TitledGroupView>(_groupsParent));
+    const Ref<TitledGroupView> group = _groups[_shownGroups++];
+    group->Object().SetActive(true);
     group->Init(library->GetStoriesListLocaledText(book->Id), static_cast<int>(ministories.size()),
                 BookCells(ministories, OnDateClick));
 }
 
 void DatingStoriesPage::UpdateView() {
-    for (const auto& group : _groups)
-        group->UpdateView();
+    for (int index = 0; index < _shownGroups; ++index)
+        _groups[index]->UpdateView();
 }
 
 Ref<GroupCell> DatingStoriesPage::GetFirstBookCell() const {
-    return _groups.empty() ? nullptr : _groups.front()->GetCells().front();
+    return _shownGroups == 0 ? nullptr : _groups.front()->GetCells().front();
 }
 
 void DatingStoriesPage::OnDateClick(const std::string& bookId) {

@@ -23,7 +23,9 @@ private:
     Template _groupTemplate;
     SceneObject _groupsParent;
     SceneObject _emptyCell;
-    std::vector<Ref<GroupView>> _groups;
+    /// The first `_shownGroups` are shown, the rest hidden until a refill needs them.
+    std::vector<Ref<TitledGroupView>> _groups;
+    int _shownGroups = 0;
 };
 
 } // namespace Fablekit
