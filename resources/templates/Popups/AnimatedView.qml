@@ -6,6 +6,7 @@ Behaviour {
     default property alias content: inner.content
     property alias inner: inner
     property alias animator: animator
+    property alias canvas: canvas
     property alias icon: inner.icon
     property alias closeName: inner.closeName
     signal closeClicked
@@ -13,6 +14,12 @@ Behaviour {
     id: view
     anchors.fill: parent
 
-    PopupCard { id: inner; active: false; onCloseClicked: view.closeClicked() }
+    // A popup that is about to open may be made ready with its layer off, out of the window.
+    CanvasLayer {
+        id: canvas
+        anchors.fill: parent
+
+        PopupCard { id: inner; active: false; onCloseClicked: view.closeClicked() }
+    }
     PopupAnimator { id: animator; view: inner; card: inner.card }
 }

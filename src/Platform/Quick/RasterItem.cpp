@@ -18,6 +18,7 @@ std::unordered_set<RasterItem*> all;
 std::unordered_set<RasterItem*> outOfView;
 std::vector<QPointer<RasterItem>> toPaintAhead;
 bool paintingAhead = false;
+std::function<void(const RasterItem&, bool)> listener;
 
 } // namespace
 
@@ -69,10 +70,16 @@ bool RasterItem::PaintSomeAhead() {
             continue;
         item->_ahead = item->Paint(pixels);
         item->_aheadPixels = pixels;
+        if (listener)
+            listener(*item, true);
         painted = true;
         budget -= qint64{pixels.width()} * pixels.height();
     }
     return painted;
+}
+
+void RasterItem::SetListener(std::function<void(const RasterItem&, bool)> newListener) {
+    listener = std::move(newListener);
 }
 
 void RasterItem::ForgetPaintedAhead() {
@@ -172,6 +179,8 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     const bool paintedAhead = !_ahead.isNull() && _aheadPixels == pixels;
     const QImage image = paintedAhead ? _ahead : Paint(pixels);
     _ahead = {};
+    if (listener && !paintedAhead)
+        listener(*this, false);
     if (image.isNull())
         return nullptr;
     QSGImageNode* node = window()->createImageNode();

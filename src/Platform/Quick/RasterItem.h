@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include <functional>
+
 namespace Fablekit {
 
 /// An item that paints itself into a picture of exactly the window's resolution, which the renderer then only copies.
@@ -32,6 +34,8 @@ public:
     static bool PaintSomeAhead();
     /// Lets go of what was painted ahead and not yet shown, and of what waits to be, when memory runs short.
     static void ForgetPaintedAhead();
+    /// Told of every item that paints its picture, and whether it painted it ahead of showing.
+    static void SetListener(std::function<void(const RasterItem& item, bool ahead)> listener);
 
     /// Whether nothing behind it can show through.
     virtual bool IsOpaque() const { return false; }

@@ -91,11 +91,27 @@ void ComingPictures::Expect() const {
 }
 
 void PaintAhead(const SceneObject& root) {
-    if (root)
-        VisitTree(root.State().Item(), [](QQuickItem& item) {
-            if (auto* raster = qobject_cast<RasterItem*>(&item))
-                raster->PaintAhead();
-        });
+    if (!root)
+        return;
+    // Out of the window nothing is laid out before it is drawn, and a row that fits its content would be painted at
+    // the size that it had when last shown.
+    root.RebuildLayout();
+    VisitTree(root.State().Item(), [](QQuickItem& item) {
+        if (auto* raster = qobject_cast<RasterItem*>(&item))
+            raster->PaintAhead();
+    });
+}
+
+void SetPaintListener(std::function<void(const std::string& place, bool ahead)> listener) {
+    if (!listener)
+        return RasterItem::SetListener(nullptr);
+    RasterItem::SetListener([listener = std::move(listener)](const RasterItem& painted, bool ahead) {
+        QStringList place;
+        for (const QQuickItem* item = &painted; item; item = item->parentItem())
+            place << QString(item->metaObject()->className()).section("_QML", 0, 0) + ":" + item->objectName();
+        place.front() += QString(" %1x%2").arg(painted.width()).arg(painted.height());
+        listener(place.join(" < ").toStdString(), ahead);
+    });
 }
 
 void Image::SetNativeSize() const {

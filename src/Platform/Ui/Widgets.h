@@ -73,6 +73,9 @@ private:
 /// Paints ahead, on frames that change nothing on screen, the graphics within `root` that would be seen once their
 /// window, which is off, is on, so that the frame that shows it need not paint them.
 void PaintAhead(const SceneObject& root);
+/// Told of every graphic that paints its picture, named by the kinds and names of the items that hold it from itself
+/// up ("Card:card < PopupCard: < …"), and whether it painted it ahead of showing.
+void SetPaintListener(std::function<void(const std::string& place, bool ahead)> listener);
 
 /// A `Label`.
 class Text : public Graphic {

@@ -193,6 +193,7 @@ Routine MenuWindow::MakeReady() {
     co_await AtRest();
     UpdateView();
     PaintAhead(Object());
+    PaintAhead(GUIController::Instance()->CurrencyWindow()->Object());
 }
 
 void MenuWindow::GUIAction_SettingsClick() { GUIController::Instance()->SettingsClick(); }

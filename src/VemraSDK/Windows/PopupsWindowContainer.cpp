@@ -105,10 +105,15 @@ void PopupsWindowContainer::CompleteChapter(const std::string& bookId) {
 }
 
 void PopupsWindowContainer::ForeseeCompletion(const std::string& bookId, ComingPictures& coming) const {
-    if (HasMoreToRead(bookId))
+    if (HasMoreToRead(bookId)) {
         coming.AddBuiltIn(_chapterCompleteBehaviour->Object());
-    else
+        _chapterCompleteBehaviour->Init(bookId);
+        _chapterCompleteBehaviour->MakeReady();
+    } else {
         coming.AddBuiltIn(_bookCompleteBehaviour->Object());
+        _bookCompleteBehaviour->Init(bookId);
+        _bookCompleteBehaviour->MakeReady();
+    }
 }
 
 void PopupsWindowContainer::ShowBookComplete(const std::string& bookId) {

@@ -2,6 +2,8 @@
 #include "Platform/Quick/SpriteDecoder.h"
 #include "Support/LargeLibrary.h"
 #include "Support/StoryTest.h"
+#include "VemraSDK/Windows/BookWindow.h"
+#include "VemraSDK/Windows/GUIController.h"
 
 namespace Fablekit {
 namespace {
@@ -92,6 +94,28 @@ TEST_F(ComingPictures, OfTheLibraryAreMadeWhileTheChapterEnds) {
     Tap("chapter_continue");
     reader.Await(StoryReader::ControlShows("read"));
     EXPECT_THAT(decodedWhileDrawing, Each(HasSubstr(".atlas/")));
+}
+
+// The frame that closes the book shows the library, made ready while the last lines were read, and the view of the
+// chapter's end over it: what they show there was painted ahead.
+TEST_F(ComingPictures, OfTheChaptersEndArePaintedAheadOfTheFrameThatClosesTheBook) {
+    Play({Line("Fog"), Line("Gulls"), Line("Shore")});
+    int framesClosed = 0;
+    driver.AfterFrame = [&] {
+        framesClosed += !GUIController::Instance()->BookWindow()->IsEnabled();
+        driver.Draw();
+    };
+    std::vector<std::string> paintedInThatFrame;
+    SetPaintListener([&](const std::string& place, bool ahead) {
+        if (!ahead && framesClosed == 1)
+            paintedInThatFrame.push_back(place);
+    });
+    ReadUntilControl("chapter_continue");
+    SetPaintListener(nullptr);
+
+    // But for the progress of the book just read, which moved as the chapter ended.
+    EXPECT_GT(framesClosed, 0);
+    EXPECT_THAT(paintedInThatFrame, Each(HasSubstr("ProgressBookCell:lighthouse")));
 }
 
 // The book card's own art is made with the library, so that the first tap on a book brings only that book's pictures.

@@ -7,6 +7,7 @@ namespace Fablekit {
 
 void CompletionView::Bind(Binder& view) {
     view.Field("inner", _inner);
+    view.Field("canvas", _canvas);
     view.Field("animator", _animator);
 }
 
@@ -14,8 +15,18 @@ void CompletionView::Open() {
     StopAllCoroutines();
     _isChoiceMade = false;
     InitView();
+    _canvas.SetEnabled(true);
     _inner.SetActive(true);
     _animator.Play("appear");
+}
+
+void CompletionView::MakeReady() {
+    if (IsActive())
+        return;
+    InitView();
+    _canvas.SetEnabled(false);
+    _inner.SetActive(true);
+    PaintAhead(_inner);
 }
 
 void CompletionView::Close() { _inner.SetActive(false); }

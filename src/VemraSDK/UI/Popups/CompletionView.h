@@ -11,7 +11,10 @@ class CompletionView : public Component, public IDialogElement {
 public:
     void Open() override;
     void Close() override;
-    bool IsActive() const { return _inner.ActiveSelf(); }
+    bool IsActive() const { return _inner.ActiveSelf() && _canvas.IsEnabled(); }
+    /// Sets the view up, out of the window, and paints it on quiet frames, so that opening it soon after costs little;
+    /// opening it sets it up again.
+    void MakeReady();
 
 protected:
     void Bind(Binder& view) override;
@@ -23,6 +26,7 @@ protected:
 
 private:
     SceneObject _inner;
+    Canvas _canvas;
     Animator _animator;
     bool _isChoiceMade = false;
 };
