@@ -405,5 +405,28 @@ TEST_F(Pictures, PanelsShareAPictureOnlyWhenTheyLookAlike) {
     EXPECT_EQ(at(350, 350), Qt::red);
 }
 
+// A plain box of a gradient is painted as a strip and copied across. Its colours are those that the painter gives the
+// same gradient in a box with round corners, away from the corners.
+TEST_F(Pictures, APlainGradientHasThePaintersColours) {
+    Make(R"(Node {
+        Panel { x: 40; y: 40; width: 300; height: 1700; color: "#ff2050"; endColor: "#102080" }
+        Panel { x: 380; y: 40; width: 300; height: 1700; radius: 40; color: "#ff2050"; endColor: "#102080" }
+        Panel { x: 720; y: 40; width: 300; height: 820; horizontal: true; color: "#30c040"; endColor: "#e0e020" }
+        Panel { x: 720; y: 900; width: 300; height: 820; radius: 40; horizontal: true; color: "#30c040"; endColor: "#e0e020" }
+    })");
+    driver.Shot(temp / "shot.png");
+    const QImage shot(QString::fromStdString(temp / "shot.png"));
+    for (int y = 60; y < 860; ++y)
+        for (const int x : {30, 75, 120}) {
+            ASSERT_EQ(shot.pixel(20 + x, y), shot.pixel(190 + x, y)) << x << ", " << y;
+            ASSERT_EQ(shot.pixel(20, y), shot.pixel(20 + x, y)) << x << ", " << y;
+        }
+    for (int x = 370; x < 500; ++x)
+        for (const int y : {250, 300, 350}) {
+            ASSERT_EQ(shot.pixel(x, y), shot.pixel(x, y + 430)) << x << ", " << y;
+            ASSERT_EQ(shot.pixel(x, 240), shot.pixel(x, y)) << x << ", " << y;
+        }
+}
+
 } // namespace
 } // namespace Fablekit

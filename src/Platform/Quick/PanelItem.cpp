@@ -56,6 +56,21 @@ QImage PanelItem::Paint(QSize pixels) {
 }
 
 QImage PanelItem::PaintLook(QSize pixels) const {
+    // A plain box of a gradient, as a window's background, has one colour along each line across the gradient: a
+    // strip of it is painted, and the box is filled with copies of that strip.
+    const bool plainGradient = _radius <= 0 && _borderWidth <= 0 && _shadow <= 0 && _endColor.isValid();
+    if (plainGradient && (_horizontal ? pixels.height() : pixels.width()) > 1) {
+        const QImage strip = PaintLook(_horizontal ? QSize(pixels.width(), 1) : QSize(1, pixels.height()));
+        QImage image(pixels, strip.format());
+        for (int y = 0; y < pixels.height(); ++y) {
+            auto* const row = reinterpret_cast<QRgb*>(image.scanLine(y));
+            if (_horizontal)
+                std::copy_n(reinterpret_cast<const QRgb*>(strip.constScanLine(0)), pixels.width(), row);
+            else
+                std::fill_n(row, pixels.width(), reinterpret_cast<const QRgb*>(strip.constScanLine(y))[0]);
+        }
+        return image;
+    }
     QImage image = Blank(pixels);
     const QRectF box = boundingRect();
     const QRectF painted = PaintedRect();
