@@ -313,6 +313,8 @@ void GUIController::ShowStoreFromBook() {
 
 void GUIController::ForeseeChapterEnd(const std::string& bookId, ComingPictures& coming) {
     PopupsWindow()->ForeseeCompletion(bookId, coming);
+    // The library makes the book card as it first shows.
+    MakeWindowAhead(BookInfoViewName);
     if (const auto library = MadeWindow<Fablekit::MenuWindow>(MenuWindowName))
         library->Foresee(bookId, coming);
 }

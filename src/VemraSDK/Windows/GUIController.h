@@ -63,7 +63,7 @@ public:
     void LoadUpdatedMenu();
     void ShowStore() { LoadUpdatedMenu(); }
     void ShowStoreFromBook();
-    /// What the end of the running chapter will show: the view of its completion and the library.
+    /// What the end of the running chapter will show: the view of its completion, the library and the book card.
     void ForeseeChapterEnd(const std::string& bookId, ComingPictures& coming);
     void CloseAllWindows();
 
