@@ -428,5 +428,76 @@ TEST_F(Pictures, APlainGradientHasThePaintersColours) {
         }
 }
 
+/// A window of either size that the benchmark plays at.
+class PicturesAtSize : public RuntimeTest, public testing::WithParamInterface<QSize> {
+protected:
+    PicturesAtSize() : RuntimeTest(GetParam().width(), GetParam().height()) {}
+};
+
+// A picture with round corners, whose middle hides what lies under it, is drawn as its whole rounded picture would
+// be, at a whole or a fractional place and at a scale, as a cover that sinks under the finger.
+TEST_P(PicturesAtSize, ARoundedPictureLooksAsItsWholePicture) {
+    std::mt19937 random(3);
+    QImage noise(300, 420, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, random() | 0xff000000);
+    const Sprite sprite = SpriteOf(noise);
+    const qreal density = GetParam().width() / 1080.0;
+    const QSize pixels = (QSizeF(300, 420) * density).toSize();
+    const qreal radius = 24 * density;
+    QImage whole(pixels, QImage::Format_ARGB32_Premultiplied);
+    whole.fill(Qt::transparent);
+    {
+        QPainter painter(&whole);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(SpriteDecoder::Decode(sprite, pixels));
+        painter.drawRoundedRect(whole.rect(), radius, radius);
+    }
+    const auto expected = [&](QPointF place, qreal scale) {
+        QImage picture(GetParam(), QImage::Format_RGB32);
+        picture.fill(Qt::black);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        // Scaled about the middle.
+        painter.scale(density, density);
+        painter.translate(place + QPointF(150, 210) * (1 - scale));
+        painter.scale(scale, scale);
+        painter.drawImage(QRectF(0, 0, 300, 420), whole);
+        return picture;
+    };
+    // The scales that it is shown at in turn; it is painted at the first.
+    const struct {
+        QPointF place;
+        std::vector<float> scales;
+    } cases[] = {
+        {{100, 200}, {1, 0.96f, 1}}, {{100.5, 201.25}, {1}}, {{99.3, 200.7}, {1, 0.96f}}, {{100, 200}, {0.9f, 1}}};
+    for (const auto& [place, scales] : cases) {
+        const SceneObject picture =
+            Make(Format("Picture {{ x: {0}; y: {1}; width: 300; height: 420; fill: Picture.Crop; radius: 24 }}",
+                        place.x(), place.y()));
+        picture.As<Image>().SetSprite(sprite);
+        for (const float scale : scales) {
+            picture.SetScale(scale);
+            driver.Shot(temp / "shot.png");
+            const QImage shot = QImage(QString::fromStdString(temp / "shot.png")).convertToFormat(QImage::Format_RGB32);
+            const QImage wanted = expected(place, scale);
+            int wrong = 0;
+            QPoint first;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x)
+                    if (shot.pixel(x, y) != wanted.pixel(x, y) && wrong++ == 0)
+                        first = {x, y};
+            EXPECT_EQ(wrong, 0) << "at " << place.x() << ", " << place.y() << " scaled " << scale << ", the first at "
+                                << first.x() << ", " << first.y();
+        }
+        picture.SetActive(false);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSizes, PicturesAtSize, testing::Values(QSize(540, 960), QSize(1080, 1920)),
+                         [](const auto& size) { return Format("{0}x{1}", size.param.width(), size.param.height()); });
+
 } // namespace
 } // namespace Fablekit

@@ -2,23 +2,44 @@
 
 #include "Platform/Quick/Stage.h"
 
+#include <QPainter>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGRectangleNode>
 
+#include <span>
 #include <unordered_set>
 
 namespace Fablekit {
 namespace {
 
 constexpr int AheadPerFrame = 2;
+/// A run of wholly opaque rows at least this share of a picture is drawn apart from the rest, copied rather than
+/// blended, and what it hides is not drawn at all.
+constexpr double LeastOpaqueShare = 0.5;
 
 std::unordered_set<RasterItem*> all;
 std::unordered_set<RasterItem*> outOfView;
 std::vector<QPointer<RasterItem>> toPaintAhead;
+std::unordered_set<RasterItem*> inParts;
 bool paintingAhead = false;
 std::function<void(const RasterItem&, bool)> listener;
+
+/// The longest run of rows in which every pixel is opaque, as the middle of a picture with round corners.
+std::pair<int, int> OpaqueRows(const QImage& image) {
+    if (image.format() != QImage::Format_ARGB32_Premultiplied && image.format() != QImage::Format_ARGB32)
+        return {0, 0};
+    std::pair<int, int> longest{0, 0};
+    for (int y = 0, start = 0; y < image.height(); ++y) {
+        const std::span row(reinterpret_cast<const QRgb*>(image.constScanLine(y)), image.width());
+        if (!std::ranges::all_of(row, [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+            start = y + 1;
+        else if (y + 1 - start > longest.second - longest.first)
+            longest = {start, y + 1};
+    }
+    return longest;
+}
 
 } // namespace
 
@@ -31,6 +52,7 @@ RasterItem::RasterItem() {
 RasterItem::~RasterItem() {
     all.erase(this);
     outOfView.erase(this);
+    inParts.erase(this);
 }
 
 void RasterItem::RepaintAll() {
@@ -39,6 +61,11 @@ void RasterItem::RepaintAll() {
 }
 
 void RasterItem::PaintWhatCameIntoView() {
+    for (RasterItem* item : inParts)
+        if (item->_drawnInParts != item->IsDrawnUnscaled()) {
+            item->_regroup = true;
+            item->update();
+        }
     int ahead = 0;
     std::erase_if(outOfView, [&](RasterItem* item) {
         const bool gone = !item->window() || !item->isVisible();
@@ -153,9 +180,13 @@ void RasterItem::itemChange(ItemChange change, const ItemChangeData& data) {
 }
 
 QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    if (old && !_stale && isVisible())
+    const bool regroup = std::exchange(_regroup, false);
+    if (old && !_stale && isVisible() && !regroup)
         return old;
     delete old;
+    if (regroup && !_stale && isVisible() && !_parts[1].isNull())
+        return PartsNode();
+    ForgetParts();
     const QRectF rect = PaintedRect();
     const qreal density = Stage::Density();
     const QSize pixels = PixelsOf(rect);
@@ -183,12 +214,59 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         listener(*this, false);
     if (image.isNull())
         return nullptr;
+    const QRectF shown(rect.topLeft() + QPointF(image.offset()) / density, QSizeF(image.size()) / density);
+    const auto [top, bottom] = OpaqueRows(image);
+    if (bottom - top < image.height() * LeastOpaqueShare)
+        return ImageNode(image, shown);
+    QImage opaque = image.copy(0, top, image.width(), bottom - top);
+    opaque.reinterpretAsFormat(QImage::Format_RGB32);
+    _parts = {image.copy(0, 0, image.width(), top), opaque,
+              image.copy(0, bottom, image.width(), image.height() - bottom)};
+    _partsShown = shown;
+    inParts.insert(this);
+    return PartsNode();
+}
+
+QSGNode* RasterItem::PartsNode() {
+    _drawnInParts = IsDrawnUnscaled();
+    if (!_drawnInParts) {
+        // Filtered at a scale, the parts would meet at a seam.
+        QImage whole(_parts[1].width(), _parts[0].height() + _parts[1].height() + _parts[2].height(),
+                     QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&whole);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        for (int y = 0; const QImage& part : _parts)
+            painter.drawImage(0, std::exchange(y, y + part.height()), part);
+        return ImageNode(whole, _partsShown);
+    }
+    auto* const node = new QSGNode;
+    const qreal unitsPerRow = _partsShown.height() / (_parts[0].height() + _parts[1].height() + _parts[2].height());
+    qreal top = _partsShown.top();
+    for (const QImage& part : _parts) {
+        const QRectF shown(_partsShown.left(), top, _partsShown.width(), part.height() * unitsPerRow);
+        if (!part.isNull())
+            node->appendChildNode(ImageNode(part, shown));
+        top = shown.bottom();
+    }
+    return node;
+}
+
+void RasterItem::ForgetParts() {
+    _parts = {};
+    inParts.erase(this);
+}
+
+bool RasterItem::IsDrawnUnscaled() const {
+    return itemTransform(&Stage::Root(), nullptr).type() <= QTransform::TxTranslate;
+}
+
+QSGImageNode* RasterItem::ImageNode(const QImage& image, const QRectF& shown) const {
     QSGImageNode* node = window()->createImageNode();
     node->setTexture(window()->createTextureFromImage(image));
     node->setOwnsTexture(true);
     node->setFiltering(QSGTexture::Linear);
     node->setSourceRect(QRectF(image.rect()));
-    node->setRect(QRectF(rect.topLeft() + QPointF(image.offset()) / density, QSizeF(image.size()) / density));
+    node->setRect(shown);
     return node;
 }
 

@@ -4,7 +4,10 @@
 
 #include <QImage>
 
+#include <array>
 #include <functional>
+
+class QSGImageNode;
 
 namespace Fablekit {
 
@@ -73,12 +76,23 @@ private:
     bool IsOnScreenWhenShown() const;
     /// Whether a full-screen layer over its own hides it wholly.
     bool IsCovered() const;
+    QSGImageNode* ImageNode(const QImage& image, const QRectF& shown) const;
+    /// The node of a picture kept in parts: drawn apart where the item is drawn unscaled, and whole elsewhere.
+    QSGNode* PartsNode();
+    void ForgetParts();
+    bool IsDrawnUnscaled() const;
 
     bool _stale = true;
     bool _paintsAhead = false;
     /// Painted ahead of showing, at this size.
     QImage _ahead;
     QSize _aheadPixels;
+    /// A picture whose middle rows hide what lies under them: the rows above, those rows, and the rows below.
+    std::array<QImage, 3> _parts;
+    QRectF _partsShown;
+    bool _drawnInParts = false;
+    /// Its scale changed from or to none since its node was made.
+    bool _regroup = false;
 };
 
 } // namespace Fablekit
