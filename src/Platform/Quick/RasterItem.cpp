@@ -14,7 +14,9 @@
 namespace Fablekit {
 namespace {
 
-constexpr int AheadPerFrame = 2;
+/// What comes near the view is painted ahead up to this share of the window's pixels a frame, and at least one item:
+/// about a cover and its title, so that a flick paints no two large pictures in one frame.
+constexpr qreal AheadShareOfFrame = 0.1;
 /// A run of wholly opaque rows at least this share of a picture is drawn apart from the rest, copied rather than
 /// blended, and what it hides is not drawn at all.
 constexpr double LeastOpaqueShare = 0.5;
@@ -66,11 +68,21 @@ void RasterItem::PaintWhatCameIntoView() {
             item->_regroup = true;
             item->update();
         }
-    int ahead = 0;
+    const QSize screen = (Stage::Root().size() * Stage::Density()).toSize();
+    qint64 aheadPixels = qint64{screen.width()} * screen.height() * AheadShareOfFrame;
+    bool paintedAhead = false;
+    const auto takesAheadTurn = [&](const RasterItem& item) {
+        const QSize pixels = PixelsOf(item.PaintedRect());
+        const qint64 area = qint64{pixels.width()} * pixels.height();
+        if (paintedAhead && area > aheadPixels)
+            return false;
+        aheadPixels -= area;
+        return paintedAhead = true;
+    };
     std::erase_if(outOfView, [&](RasterItem* item) {
         const bool gone = !item->window() || !item->isVisible();
         item->_paintsAhead =
-            !gone && item->IsInView(AheadReach) && (item->IsInView() || ++ahead <= AheadPerFrame) && !item->IsCovered();
+            !gone && item->IsInView(AheadReach) && (item->IsInView() || takesAheadTurn(*item)) && !item->IsCovered();
         const bool due = gone || item->_paintsAhead;
         if (due)
             item->update();
