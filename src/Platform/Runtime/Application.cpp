@@ -21,6 +21,10 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 extern "C" const uchar _binary_resources_rcc_start[];
 
 namespace Fablekit {
@@ -45,6 +49,18 @@ void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QStri
     Log::Write(level, message.toStdString());
 }
 
+/// Pictures of a few megabytes each are made and let go all the time. Taken from the heap, a new one reuses pages
+/// that the app already holds; mapped afresh, every page of it is a fault, which at a phone's size costs the frame
+/// that paints a full-screen picture about 10 ms.
+constexpr int PictureHeapBytes = 64 << 20;
+
+void KeepPicturesOnTheHeap() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, PictureHeapBytes);
+    mallopt(M_TRIM_THRESHOLD, PictureHeapBytes);
+#endif
+}
+
 void PauseWhileAway(QQuickWindow& window) {
     // Without a window manager the window is never active, which is not the reader leaving.
     const auto wasActive = std::make_shared<bool>(false);
@@ -61,6 +77,7 @@ void PauseWhileAway(QQuickWindow& window) {
 
 Session::Session(const RuntimeSettings& settings, bool offscreen) : _programName(settings.Title) {
     runSettings = settings;
+    KeepPicturesOnTheHeap();
     Files::CreateFolder(settings.DataFolder);
     Log::OpenFile(Files::Combine(settings.DataFolder, "runtime.log"));
     Preferences::Open(Files::Combine(settings.DataFolder, "preferences.json"));
