@@ -16,6 +16,7 @@
 #include "Platform/Ui/Tween.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace Fablekit {
 namespace {
@@ -23,6 +24,9 @@ namespace {
 using Components = std::vector<std::shared_ptr<Component>>;
 
 constexpr double Tolerance = 1e-6;
+/// How long a frame that changes nothing on screen may go on decoding coming pictures: a tab brings a row of covers
+/// into view at once, and a reader may tap it a few frames after the library has settled.
+constexpr std::chrono::milliseconds QuietDecoding{6};
 
 std::unordered_map<std::string, std::shared_ptr<Component> (*)()> componentTypes;
 /// In the order in which they woke. Their objects own them.
@@ -55,6 +59,15 @@ Routine LoadOnNextFrame(std::string name, std::shared_ptr<bool> done) {
     co_await EndOfFrame();
     *done = true;
     World::LoadScene(name);
+}
+
+/// False when nothing was left to decode.
+bool DecodeSomeExpected() {
+    const auto start = std::chrono::steady_clock::now();
+    bool decoded = false;
+    while (std::chrono::steady_clock::now() - start < QuietDecoding && SpriteDecoder::DecodeExpected())
+        decoded = true;
+    return decoded;
 }
 
 } // namespace
@@ -212,7 +225,7 @@ void World::RunFrame(double seconds) {
     Preferences::Save();
     // A frame that changes nothing on screen has time for a picture that is about to show, or for a piece of work
     // that makes ready what is about to show.
-    if (Stage::IsAtRest() && !SpriteDecoder::DecodeExpected() && !Routines::ResumeFirst(Wait::Phase::AtRest))
+    if (Stage::IsAtRest() && !DecodeSomeExpected() && !Routines::ResumeFirst(Wait::Phase::AtRest))
         RasterItem::PaintSomeAhead();
 }
 
