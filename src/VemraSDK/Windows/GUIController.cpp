@@ -46,18 +46,21 @@ constexpr const char* BookInfoViewName = "Library/BookInfoView";
 constexpr const char* GirlWindowName = "Girls/GirlWindow";
 constexpr const char* WardrobeWindowName = "Wardrobe/WardrobeWindow";
 constexpr const char* RewardWindowName = "Shell/RewardWindow";
+constexpr const char* CurrencyWindowName = "Shell/CurrencyBottomWindow";
 constexpr const char* BookGirlsWindowName = "Girls/BookGirlsWindow";
 /// The library or the story that start-up ends in comes to rest before the windows' templates are compiled.
 constexpr double FirstScreenSettles = 2;
 
-/// The windows' templates, those that a new reader meets first, on the way to the story and out of it, first.
+/// The windows' templates, those that a new reader meets first, on the way to the story and out of it, first; with
+/// them the audio message's, whose element the story makes as it opens.
 constexpr const char* WindowTemplates[] = {"Startup/BookPreloader",
+                                           "Media/AudioMessageDialog",
                                            MenuWindowName,
                                            GirlWindowName,
                                            BookGirlsWindowName,
                                            WardrobeWindowName,
                                            PhotoWindowName,
-                                           "Shell/CurrencyBottomWindow",
+                                           CurrencyWindowName,
                                            "Startup/WebRequestLoader",
                                            BookInfoViewName,
                                            RewardWindowName,
@@ -139,7 +142,7 @@ Ref<WebRequestLoader> GUIController::WebRequestLoader() {
 Ref<WardrobeWindow> GUIController::WardrobeWindow() { return GetWindow<Fablekit::WardrobeWindow>(WardrobeWindowName); }
 
 Ref<CurrencyBottomWindow> GUIController::CurrencyWindow() {
-    return GetWindow<CurrencyBottomWindow>("Shell/CurrencyBottomWindow");
+    return GetWindow<CurrencyBottomWindow>(CurrencyWindowName);
 }
 
 Ref<MediaMessagesWindow> GUIController::MediaMessagesWindow() {
@@ -187,7 +190,7 @@ Routine GUIController::PrepareTemplates(double afterSeconds) {
 void GUIController::MakeWardrobeAhead() { MakeWindowAhead(WardrobeWindowName); }
 
 void GUIController::MakeStartingWindowsAhead() {
-    for (const char* name : {MenuWindowName, RewardWindowName})
+    for (const char* name : {MenuWindowName, RewardWindowName, CurrencyWindowName})
         MakeWindowAhead(name);
 }
 

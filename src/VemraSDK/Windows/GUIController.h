@@ -92,8 +92,8 @@ public:
     /// The wardrobe is made on a coming frame that changes nothing on screen, so that the story's first frame need
     /// not make it, and its art can be made ready before its first opening.
     void MakeWardrobeAhead();
-    /// The library and the rewards' window, which the first screen after start-up makes, are made on quiet frames
-    /// while the profile's books load.
+    /// The library, the rewards' window and the currency bar, which the first screen after start-up makes, are made
+    /// on quiet frames while the profile's books load.
     void MakeStartingWindowsAhead();
 
     /// Gives every window made so far the texts of the current language.
