@@ -31,26 +31,6 @@ QImage Part(const QImage& image, const QRect& part) {
     return copy;
 }
 
-/// Only the corners are painted again, as within them the picture is cut round, and the rest is a copy.
-QImage Rounded(const QImage& image, qreal radius) {
-    QImage rounded = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const int corner = std::min({qCeil(radius), rounded.width() / 2 + 1, rounded.height() / 2 + 1});
-    QPainter painter(&rounded);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(image);
-    for (const QPoint at : {QPoint(0, 0), QPoint(rounded.width() - corner, 0), QPoint(0, rounded.height() - corner),
-                            QPoint(rounded.width() - corner, rounded.height() - corner)}) {
-        const QRect square(at, QSize(corner, corner));
-        painter.setClipRect(square);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.fillRect(square, Qt::transparent);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        painter.drawRoundedRect(rounded.rect(), radius, radius);
-    }
-    return rounded;
-}
-
 } // namespace
 
 PictureItem::PictureItem() { connect(this, &PictureItem::sourceChanged, this, &PictureItem::LoadSource); }
@@ -128,7 +108,13 @@ QImage PictureItem::Paint(QSize pixels) {
         Recolour(image, _color, _grey);
     if (_radius <= 0 || image.isNull())
         return image;
-    return Rounded(Part(image, {{}, pixels}), _radius * Stage::Density());
+    QImage rounded = Blank(pixels);
+    QPainter painter(&rounded);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Part(image, {{}, pixels}));
+    painter.drawRoundedRect(rounded.rect(), _radius * Stage::Density(), _radius * Stage::Density());
+    return rounded;
 }
 
 } // namespace Fablekit

@@ -227,7 +227,8 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     if (image.isNull())
         return nullptr;
     const QRectF shown(rect.topLeft() + QPointF(image.offset()) / density, QSizeF(image.size()) / density);
-    const auto [top, bottom] = OpaqueRows(image);
+    // Drawn at a scale, the picture is filtered, and parts would meet at a seam.
+    const auto [top, bottom] = IsDrawnUnscaled() ? OpaqueRows(image) : std::pair(0, 0);
     if (bottom - top < image.height() * LeastOpaqueShare)
         return ImageNode(image, shown);
     QImage opaque = image.copy(0, top, image.width(), bottom - top);
@@ -242,7 +243,6 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
 QSGNode* RasterItem::PartsNode() {
     _drawnInParts = IsDrawnUnscaled();
     if (!_drawnInParts) {
-        // Filtered at a scale, the parts would meet at a seam.
         QImage whole(_parts[1].width(), _parts[0].height() + _parts[1].height() + _parts[2].height(),
                      QImage::Format_ARGB32_Premultiplied);
         QPainter painter(&whole);
@@ -268,9 +268,7 @@ void RasterItem::ForgetParts() {
     inParts.erase(this);
 }
 
-bool RasterItem::IsDrawnUnscaled() const {
-    return itemTransform(&Stage::Root(), nullptr).type() <= QTransform::TxTranslate;
-}
+bool RasterItem::IsDrawnUnscaled() const { return itemTransform(nullptr, nullptr).type() <= QTransform::TxTranslate; }
 
 QSGImageNode* RasterItem::ImageNode(const QImage& image, const QRectF& shown) const {
     QSGImageNode* node = window()->createImageNode();

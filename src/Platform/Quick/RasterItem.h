@@ -80,6 +80,8 @@ private:
     /// The node of a picture kept in parts: drawn apart where the item is drawn unscaled, and whole elsewhere.
     QSGNode* PartsNode();
     void ForgetParts();
+    /// Whether its pixels are the window's, one to one. Drawn at a scale, a picture is filtered, where parts would meet
+    /// at a seam, and copying it gains little over blending it.
     bool IsDrawnUnscaled() const;
 
     bool _stale = true;
