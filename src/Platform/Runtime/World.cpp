@@ -26,7 +26,7 @@ using Components = std::vector<std::shared_ptr<Component>>;
 constexpr double Tolerance = 1e-6;
 /// How long a frame that changes nothing on screen may go on decoding coming pictures: a tab brings a row of covers
 /// into view at once, and a reader may tap it a few frames after the library has settled.
-constexpr std::chrono::milliseconds QuietDecoding{6};
+constexpr std::chrono::milliseconds QuietDecoding{10};
 
 std::unordered_map<std::string, std::shared_ptr<Component> (*)()> componentTypes;
 /// In the order in which they woke. Their objects own them.
