@@ -428,6 +428,32 @@ TEST_F(Pictures, APlainGradientHasThePaintersColours) {
         }
 }
 
+// A list at rest has what a scroll would bring into view painted on quiet frames, so that the scroll's frames only
+// show it.
+TEST_F(Pictures, WhatAScrollBringsIntoViewIsPaintedWhileTheListRests) {
+    driver.AfterFrame = [this] { driver.Draw(); };
+    int paintedWhileScrolling = 0;
+    const auto list = Make(R"(ScrollView {
+        width: 1080; height: 1920
+        Column {
+            spacing: 60
+            Repeater { model: 20; Panel { width: 1000; height: 500; radius: 30; color: "#553070"; shadow: 10 } }
+        }
+    })")
+                          .As<ScrollView>();
+    driver.Wait(2);
+    SetPaintListener([&](const std::string&, bool ahead) { paintedWhileScrolling += !ahead; });
+    // Nearly a screen of the 9,280 units that it scrolls.
+    for (int frame = 1; frame <= 20; ++frame) {
+        list.SetVerticalNormalizedPosition(1 - 0.2f * frame / 20);
+        driver.RunFrame();
+    }
+    EXPECT_EQ(paintedWhileScrolling, 0);
+    EXPECT_GT(list.Offset(), 1800);
+    SetPaintListener(nullptr);
+    driver.AfterFrame = nullptr;
+}
+
 /// A window of either size that the benchmark plays at.
 class PicturesAtSize : public RuntimeTest, public testing::WithParamInterface<QSize> {
 protected:

@@ -25,6 +25,8 @@ std::unordered_set<RasterItem*> all;
 std::unordered_set<RasterItem*> outOfView;
 std::vector<QPointer<RasterItem>> toPaintAhead;
 std::unordered_set<RasterItem*> inParts;
+/// Whether what lies near the view was found painted since the screen last changed.
+bool nearViewPainted = false;
 bool paintingAhead = false;
 std::function<void(const RasterItem&, bool)> listener;
 
@@ -71,8 +73,11 @@ void RasterItem::PaintWhatCameIntoView() {
     const QSize screen = (Stage::Root().size() * Stage::Density()).toSize();
     qint64 aheadPixels = qint64{screen.width()} * screen.height() * AheadShareOfFrame;
     bool paintedAhead = false;
+    nearViewPainted = false;
     const auto takesAheadTurn = [&](const RasterItem& item) {
         const QSize pixels = PixelsOf(item.PaintedRect());
+        if (!item._ahead.isNull() && item._aheadPixels == pixels)
+            return true;
         const qint64 area = qint64{pixels.width()} * pixels.height();
         if (paintedAhead && area > aheadPixels)
             return false;
@@ -114,6 +119,33 @@ bool RasterItem::PaintSomeAhead() {
         painted = true;
         budget -= qint64{pixels.width()} * pixels.height();
     }
+    return painted || PaintSomeNearView();
+}
+
+bool RasterItem::PaintSomeNearView() {
+    if (nearViewPainted)
+        return false;
+    const QSize screen = (Stage::Root().size() * Stage::Density()).toSize();
+    qint64 budget = qint64{screen.width()} * screen.height() * AheadShareOfFrame;
+    bool painted = false;
+    for (RasterItem* item : outOfView) {
+        if (!item->window() || !item->isVisible() || !item->_drawn || item->IsPlainFill() || !item->_ahead.isNull() ||
+            !item->IsInView(RestingReach) || item->IsCovered())
+            continue;
+        const QSize pixels = PixelsOf(item->PaintedRect());
+        const qint64 area = qint64{pixels.width()} * pixels.height();
+        if (pixels.isEmpty())
+            continue;
+        if (painted && area > budget)
+            return true;
+        item->_ahead = item->Paint(pixels);
+        item->_aheadPixels = pixels;
+        if (listener)
+            listener(*item, true);
+        painted = true;
+        budget -= area;
+    }
+    nearViewPainted = !painted;
     return painted;
 }
 

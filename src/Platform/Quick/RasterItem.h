@@ -24,6 +24,8 @@ public:
     /// A list that scrolls brings a whole row into view at once, so what lies within this many screens of the view is
     /// painted ahead, a little each frame.
     static constexpr qreal AheadReach = 0.5;
+    /// At rest, what lies this far of the view is painted ahead on quiet frames, so that a flick finds it painted.
+    static constexpr qreal RestingReach = 1.5;
 
     RasterItem();
     ~RasterItem() override;
@@ -33,7 +35,8 @@ public:
     /// Paints this ahead of showing, on a coming frame at rest, when its window is off and it would be seen where it
     /// now lies once the window is on. A change of its look before it shows drops that picture.
     void PaintAhead();
-    /// Paints some of the items that wait to be painted ahead, at most about a screenful; false when none waited.
+    /// Paints some of the items that wait to be painted ahead, at most about a screenful, or else some of what lies
+    /// near the view; false when none waited.
     static bool PaintSomeAhead();
     /// Lets go of what was painted ahead and not yet shown, and of what waits to be, when memory runs short.
     static void ForgetPaintedAhead();
@@ -83,6 +86,7 @@ private:
     /// Whether its pixels are the window's, one to one. Drawn at a scale, a picture is filtered, where parts would meet
     /// at a seam, and copying it gains little over blending it.
     bool IsDrawnUnscaled() const;
+    static bool PaintSomeNearView();
 
     bool _stale = true;
     bool _paintsAhead = false;
