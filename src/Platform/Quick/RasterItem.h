@@ -24,7 +24,8 @@ public:
     /// A list that scrolls brings a whole row into view at once, so what lies within this many screens of the view is
     /// painted ahead, a little each frame.
     static constexpr qreal AheadReach = 0.5;
-    /// At rest, what lies this far of the view is painted ahead on quiet frames, so that a flick finds it painted.
+    /// At rest, what lies within this many screens of the view is painted ahead on quiet frames, so that a flick finds
+    /// it painted.
     static constexpr qreal RestingReach = 1.5;
 
     RasterItem();
