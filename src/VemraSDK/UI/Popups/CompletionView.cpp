@@ -21,10 +21,18 @@ void CompletionView::Open() {
 }
 
 void CompletionView::MakeReady() {
-    if (IsActive())
+    const bool isReady = _inner.ActiveSelf() && !_canvas.IsEnabled();
+    if (IsActive() || isReady || _makingReady)
         return;
-    InitView();
+    // Taking the layer out of the window changes the scene, as the frame that foresees the end does anyway.
     _canvas.SetEnabled(false);
+    _makingReady = StartCoroutine(MakeReadyAtRest());
+}
+
+// Not in the frame that foresees the end, which shows a line: a book's end makes its cells.
+Routine CompletionView::MakeReadyAtRest() {
+    co_await AtRest();
+    InitView();
     _inner.SetActive(true);
     PaintAhead(_inner);
 }

@@ -25,9 +25,12 @@ protected:
     void HideThen(Action next);
 
 private:
+    Routine MakeReadyAtRest();
+
     SceneObject _inner;
     Canvas _canvas;
     Animator _animator;
+    RoutineHandle _makingReady;
     bool _isChoiceMade = false;
 };
 
