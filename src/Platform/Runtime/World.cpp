@@ -62,12 +62,23 @@ Routine LoadOnNextFrame(std::string name, std::shared_ptr<bool> done) {
 }
 
 /// False when nothing was left to decode.
-bool DecodeSomeExpected() {
-    const auto start = std::chrono::steady_clock::now();
+bool DecodeSomeExpected(std::chrono::steady_clock::time_point start) {
     bool decoded = false;
     while (std::chrono::steady_clock::now() - start < QuietDecoding && SpriteDecoder::DecodeExpected())
         decoded = true;
     return decoded;
+}
+
+/// A frame that changes nothing on screen has time for pictures that are about to show, or for a piece of work that
+/// makes ready what is about to show, and then for the pictures that it named; or else for painting some ahead.
+void UseQuietFrame() {
+    const auto start = std::chrono::steady_clock::now();
+    if (DecodeSomeExpected(start))
+        return;
+    if (Routines::ResumeFirst(Wait::Phase::AtRest))
+        DecodeSomeExpected(start);
+    else
+        RasterItem::PaintSomeAhead();
 }
 
 } // namespace
@@ -223,10 +234,8 @@ void World::RunFrame(double seconds) {
             DestroyNow(object);
     Stage::ForgetPointerEvents();
     Preferences::Save();
-    // A frame that changes nothing on screen has time for a picture that is about to show, or for a piece of work
-    // that makes ready what is about to show.
-    if (Stage::IsAtRest() && !DecodeSomeExpected() && !Routines::ResumeFirst(Wait::Phase::AtRest))
-        RasterItem::PaintSomeAhead();
+    if (Stage::IsAtRest())
+        UseQuietFrame();
 }
 
 void World::SetPaused(bool paused) {
