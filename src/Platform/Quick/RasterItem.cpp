@@ -2,13 +2,13 @@
 
 #include "Platform/Quick/Stage.h"
 
-#include <QPainter>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGRectangleNode>
 
 #include <span>
+#include <tuple>
 #include <unordered_set>
 
 namespace Fablekit {
@@ -43,6 +43,18 @@ std::pair<int, int> OpaqueRows(const QImage& image) {
             longest = {start, y + 1};
     }
     return longest;
+}
+
+/// Rows of a picture that share its pixels, which are kept as long as the rows are.
+QImage RowsOf(const QImage& image, int from, int to, QImage::Format format) {
+    auto* const kept = new QImage(image);
+    return {kept->constScanLine(from),
+            kept->width(),
+            to - from,
+            kept->bytesPerLine(),
+            format,
+            [](void* held) { delete static_cast<QImage*>(held); },
+            kept};
 }
 
 } // namespace
@@ -228,7 +240,7 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     if (old && !_stale && isVisible() && !regroup)
         return old;
     delete old;
-    if (regroup && !_stale && isVisible() && !_parts[1].isNull())
+    if (regroup && !_stale && isVisible() && !_inParts.whole.isNull())
         return PartsNode();
     ForgetParts();
     const QRectF rect = PaintedRect();
@@ -263,40 +275,30 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     const auto [top, bottom] = IsDrawnUnscaled() ? OpaqueRows(image) : std::pair(0, 0);
     if (bottom - top < image.height() * LeastOpaqueShare)
         return ImageNode(image, shown);
-    QImage opaque = image.copy(0, top, image.width(), bottom - top);
-    opaque.reinterpretAsFormat(QImage::Format_RGB32);
-    _parts = {image.copy(0, 0, image.width(), top), opaque,
-              image.copy(0, bottom, image.width(), image.height() - bottom)};
-    _partsShown = shown;
+    _inParts = {image, shown, top, bottom};
     inParts.insert(this);
     return PartsNode();
 }
 
 QSGNode* RasterItem::PartsNode() {
     _drawnInParts = IsDrawnUnscaled();
-    if (!_drawnInParts) {
-        QImage whole(_parts[1].width(), _parts[0].height() + _parts[1].height() + _parts[2].height(),
-                     QImage::Format_ARGB32_Premultiplied);
-        QPainter painter(&whole);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        for (int y = 0; const QImage& part : _parts)
-            painter.drawImage(0, std::exchange(y, y + part.height()), part);
-        return ImageNode(whole, _partsShown);
-    }
+    const auto& [whole, shown, top, bottom] = _inParts;
+    if (!_drawnInParts)
+        return ImageNode(whole, shown);
     auto* const node = new QSGNode;
-    const qreal unitsPerRow = _partsShown.height() / (_parts[0].height() + _parts[1].height() + _parts[2].height());
-    qreal top = _partsShown.top();
-    for (const QImage& part : _parts) {
-        const QRectF shown(_partsShown.left(), top, _partsShown.width(), part.height() * unitsPerRow);
-        if (!part.isNull())
-            node->appendChildNode(ImageNode(part, shown));
-        top = shown.bottom();
-    }
+    const qreal unitsPerRow = shown.height() / whole.height();
+    for (const auto [from, to, format] :
+         {std::tuple(0, top, whole.format()), std::tuple(top, bottom, QImage::Format_RGB32),
+          std::tuple(bottom, whole.height(), whole.format())})
+        if (from < to)
+            node->appendChildNode(
+                ImageNode(RowsOf(whole, from, to, format),
+                          {shown.left(), shown.top() + from * unitsPerRow, shown.width(), (to - from) * unitsPerRow}));
     return node;
 }
 
 void RasterItem::ForgetParts() {
-    _parts = {};
+    _inParts = {};
     inParts.erase(this);
 }
 

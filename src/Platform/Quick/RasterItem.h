@@ -4,7 +4,6 @@
 
 #include <QImage>
 
-#include <array>
 #include <functional>
 
 class QSGImageNode;
@@ -94,9 +93,13 @@ private:
     /// Painted ahead of showing, at this size.
     QImage _ahead;
     QSize _aheadPixels;
-    /// A picture whose middle rows hide what lies under them: the rows above, those rows, and the rows below.
-    std::array<QImage, 3> _parts;
-    QRectF _partsShown;
+    /// A picture whose rows from `top` to `bottom` hide what lies under them.
+    struct Parts {
+        QImage whole;
+        QRectF shown;
+        int top = 0;
+        int bottom = 0;
+    } _inParts;
     bool _drawnInParts = false;
     /// Its scale changed from or to none since its node was made.
     bool _regroup = false;
