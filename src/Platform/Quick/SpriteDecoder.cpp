@@ -232,7 +232,7 @@ void Expect(const std::vector<std::pair<Sprite, QSize>>& pictures) {
     expected = std::move(next);
 }
 
-bool DecodeExpected() {
+qint64 DecodeExpected() {
     const qsizetype most = ExpectedScreens * ScreenBytes();
     qsizetype bytes = 0;
     for (Expected& picture : expected) {
@@ -241,12 +241,13 @@ bool DecodeExpected() {
             picture.image = known ? *known : Render(picture.sprite, picture.pixels);
             if (!known) {
                 Invoke(listener, picture.sprite, true);
-                return true;
+                const QSize file = NativeSize(picture.sprite);
+                return std::max<qint64>(qint64{file.width()} * file.height(), 1);
             }
         }
         bytes += picture.image ? picture.image->sizeInBytes() : 0;
     }
-    return false;
+    return 0;
 }
 
 void SetListener(std::function<void(const Sprite&, bool)> newListener) { listener = std::move(newListener); }

@@ -16,7 +16,6 @@
 #include "Platform/Ui/Tween.h"
 
 #include <algorithm>
-#include <chrono>
 
 namespace Fablekit {
 namespace {
@@ -24,9 +23,10 @@ namespace {
 using Components = std::vector<std::shared_ptr<Component>>;
 
 constexpr double Tolerance = 1e-6;
-/// How long a frame that changes nothing on screen may go on decoding coming pictures: a tab brings a row of covers
-/// into view at once, and a reader may tap it a few frames after the library has settled.
-constexpr std::chrono::milliseconds QuietDecoding{10};
+/// How much of coming pictures a frame that changes nothing on screen may decode, in the pixels of their files: about
+/// 10 ms of work, a row of covers, which a tab brings into view at once, and a reader may tap a few frames after the
+/// library has settled. Counted in work rather than time, so that the same frames do the same on any machine.
+constexpr qint64 QuietDecodingPixels = 1'200'000;
 
 std::unordered_map<std::string, std::shared_ptr<Component> (*)()> componentTypes;
 /// In the order in which they woke. Their objects own them.
@@ -61,22 +61,27 @@ Routine LoadOnNextFrame(std::string name, std::shared_ptr<bool> done) {
     World::LoadScene(name);
 }
 
-/// False when nothing was left to decode.
-bool DecodeSomeExpected(std::chrono::steady_clock::time_point start) {
+/// Spends some of `budget`; false when nothing was left to decode.
+bool DecodeSomeExpected(qint64& budget) {
     bool decoded = false;
-    while (std::chrono::steady_clock::now() - start < QuietDecoding && SpriteDecoder::DecodeExpected())
-        decoded = true;
+    while (budget > 0)
+        if (const qint64 pixels = SpriteDecoder::DecodeExpected(); pixels > 0) {
+            budget -= pixels;
+            decoded = true;
+        } else {
+            break;
+        }
     return decoded;
 }
 
 /// A frame that changes nothing on screen has time for pictures that are about to show, or for a piece of work that
 /// makes ready what is about to show, and then for the pictures that it named; or else for painting some ahead.
 void UseQuietFrame() {
-    const auto start = std::chrono::steady_clock::now();
-    if (DecodeSomeExpected(start))
+    qint64 budget = QuietDecodingPixels;
+    if (DecodeSomeExpected(budget))
         return;
     if (Routines::ResumeFirst(Wait::Phase::AtRest))
-        DecodeSomeExpected(start);
+        DecodeSomeExpected(budget);
     else
         RasterItem::PaintSomeAhead();
 }
