@@ -241,8 +241,10 @@ qint64 DecodeExpected() {
             picture.image = known ? *known : Render(picture.sprite, picture.pixels);
             if (!known) {
                 Invoke(listener, picture.sprite, true);
+                // A drawing costs the pixels that it is drawn in, a bitmap those of its file.
                 const QSize file = NativeSize(picture.sprite);
-                return std::max<qint64>(qint64{file.width()} * file.height(), 1);
+                return std::max({qint64{file.width()} * file.height(),
+                                 qint64{picture.pixels.width()} * picture.pixels.height(), qint64{1}});
             }
         }
         bytes += picture.image ? picture.image->sizeInBytes() : 0;

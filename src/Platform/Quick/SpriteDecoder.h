@@ -22,7 +22,8 @@ void ClearCache();
 /// last one: what that held and this one leaves out is released.
 void Expect(const std::vector<std::pair<Sprite, QSize>>& pictures);
 /// Decodes the first expected picture that is not decoded yet, unless those decoded already take up their share of
-/// memory. Answers the pixels of the picture's file, which is what decoding it costs; none when it decoded nothing.
+/// memory. Answers what decoding it cost, in pixels: of the picture's file, or of the drawing as drawn; none when it
+/// decoded nothing.
 qint64 DecodeExpected();
 
 /// Told of every picture that is decoded, and whether it was decoded ahead of being shown.

@@ -217,8 +217,9 @@ void GUIController::SetUILocalizations() {
     // By key, since a window may ask for another one that does not exist yet.
     for (const std::string& key : _loadedWindows.Keys())
         _loadedWindows.ValueOr(key)->InitLocalizations();
-    for (const auto& [key, window] : _windowsAhead)
-        window->InitLocalizations();
+    for (const std::string& key : _windowsAhead.Keys())
+        if (const Ref<BaseWindow>* window = _windowsAhead.Find(key))
+            (*window)->InitLocalizations();
 }
 
 void GUIController::LoadStory() {
